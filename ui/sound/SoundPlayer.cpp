@@ -154,7 +154,7 @@ void TSoundPlayer::Carry(const TRequest& request) {
     case TRequest::TKind::Prepare:
         FDue = request.At;
         if (FDeviceOpen) {
-            FLookAt = std::max(*FLookAt, FDue + PrepareGrace); // keep it open till then
+            FLookAt = std::max(FLookAt.value_or(FDue), FDue + PrepareGrace); // open till then
         } else {
             FWarmAt = request.At - PrepareLead;
         }
@@ -282,6 +282,8 @@ bool TSoundPlayer::OpenDevice() {
     // SDL tells of devices that come and go on its event queue, which the
     // game controller reads only for its own events: these would pile up.
     SDL_FlushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);
+    // Whatever comes of the sound it was opened for, it is looked at again.
+    FLookAt = TClock::now() + PrepareGrace;
     const std::lock_guard<std::mutex> guard(FLock);
     FDeviceOpen = true;
     ++FCounts.Opened;

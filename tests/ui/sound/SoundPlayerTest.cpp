@@ -192,6 +192,8 @@ TEST_F(SoundPlayerTest, ASoundThatCannotStartInTimeIsDroppedNotPlayedLate) {
     EXPECT_EQ(counts.Started, 0u);
     std::this_thread::sleep_for(100ms);
     EXPECT_FALSE(Heard(Played()));
+    // The device opened for it does not stay open for nothing.
+    EXPECT_TRUE(Eventually([&] { return !player.DeviceOpen(); }));
 }
 
 TEST_F(SoundPlayerTest, SoundsOverlapAndOneForWhichNoChannelIsFreeIsDropped) {
