@@ -38,9 +38,7 @@ struct Expected {
 };
 
 std::string ChimeName(int pass) {
-    char name[16];
-    std::snprintf(name, sizeof name, "chime%02d.wav", pass);
-    return name;
+    return std::string("chime") + (pass < 10 ? "0" : "") + std::to_string(pass) + ".wav";
 }
 
 std::vector<Expected> ExpectedSounds() {

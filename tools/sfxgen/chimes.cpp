@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace sfxgen {
 namespace {
@@ -73,8 +74,8 @@ std::vector<Sound> chimes() {
         const auto i = static_cast<std::size_t>(pass - 1);
         const double turnDown =
             std::min(kMostTurnDownDb, 20.0 * std::log10(loudness[i] / quietest));
-        char name[16];
-        std::snprintf(name, sizeof name, "chime%02d.wav", pass);
+        const std::string name =
+            std::string("chime") + (pass < 10 ? "0" : "") + std::to_string(pass) + ".wav";
         sounds.push_back(
             {name, finish(std::move(rendered[i]), 0.0015, kBell.release, kPeakDbfs - turnDown)});
     }
