@@ -34,8 +34,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Lifted {
-        QSize size;             // the size the window is fixed to
+    // A window of one size on its way through the maximized state.
+    struct Excursion {
+        QSize size;             // the size it is fixed to
         bool maximized = false; // the compositor has maximized it since
         unsigned waits = 0;     // tells the latest grace period from older ones
     };
@@ -47,5 +48,5 @@ private:
 
     // By the window as an object: forget() sees it after it has ceased to be a
     // window.
-    QHash<const QObject*, Lifted> lifted_;
+    QHash<const QObject*, Excursion> excursions_;
 };
