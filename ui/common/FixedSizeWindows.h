@@ -35,18 +35,18 @@ protected:
 
 private:
     // A window of one size on its way through the maximized state.
-    struct Excursion {
-        QSize size;             // the size it is fixed to
-        bool maximized = false; // the compositor has maximized it since
-        unsigned waits = 0;     // tells the latest grace period from older ones
+    struct TExcursion {
+        QSize Size;             // the size it is fixed to
+        bool Maximized = false; // the compositor has maximized it since
+        unsigned Waits = 0;     // tells the latest grace period from older ones
     };
 
-    void stateAsked(Qt::WindowState state);
-    void awaitMaximized(QWindow* window);
-    void restore(QWindow* window);
-    void forget(QObject* window);
+    void StateAsked(Qt::WindowState state);
+    void AwaitMaximized(QWindow* window);
+    void Restore(QWindow* window);
+    void Forget(QObject* window);
 
-    // By the window as an object: forget() sees it after it has ceased to be a
+    // By the window as an object: Forget() sees it after it has ceased to be a
     // window.
-    QHash<const QObject*, Excursion> excursions_;
+    QHash<const QObject*, TExcursion> FExcursions;
 };
