@@ -134,6 +134,9 @@ void TSoundPlayer::Run() {
     }
     lock.unlock();
     StopAudio();
+    // SDL keeps a thread's error text for it, and frees it itself only on
+    // the threads it made.
+    SDL_TLSCleanup();
 }
 
 void TSoundPlayer::Carry(const TRequest& request) {
