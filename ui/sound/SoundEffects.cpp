@@ -30,29 +30,25 @@ size_t ClipOf(TSound sound, uint8_t pass) {
     return static_cast<size_t>(sound);
 }
 
-// The compiled-in WAV files, in the order of ClipOf. They are stored
-// uncompressed, and so read where they lie.
-std::vector<QByteArray> ReadWavs() {
-    std::vector<QString> names;
-    for (const char* effect : Effects) {
-        names.push_back(QString::fromLatin1(effect != nullptr ? effect : ""));
-    }
-    for (int pass = 1; pass <= TSoundEffects::Chimes; ++pass) {
-        names.push_back(QStringLiteral("chime%1").arg(pass, 2, 10, QLatin1Char('0')));
-    }
-    std::vector<QByteArray> wavs;
-    for (const QString& name : names) {
-        wavs.push_back(QResource(QStringLiteral(":/sounds/%1.wav").arg(name)).uncompressedData());
-    }
-    return wavs;
-}
+constexpr size_t ClipCount = FirstChime + TSoundEffects::Chimes;
 
-std::vector<TClip> Clips(const std::vector<QByteArray>& wavs) {
-    std::vector<TClip> clips;
-    for (const QByteArray& wav : wavs) {
-        clips.push_back({wav.constData(), static_cast<size_t>(wav.size())});
+// A compiled-in WAV file, in the order of ClipOf. They are stored
+// uncompressed, so a clip is read where it lies: looking one up reads its
+// page, so each is looked up only when it is first played.
+TClip CompiledInClip(size_t n) {
+    QString name;
+    if (n >= FirstChime) {
+        name = QStringLiteral("chime%1").arg(n - FirstChime + 1, 2, 10, QLatin1Char('0'));
+    } else if (Effects[n] != nullptr) {
+        name = QString::fromLatin1(Effects[n]);
+    } else {
+        return {nullptr, 0};
     }
-    return clips;
+    const QResource wav(QStringLiteral(":/sounds/%1.wav").arg(name));
+    if (!wav.isValid() || wav.compressionAlgorithm() != QResource::NoCompression) {
+        return {nullptr, 0};
+    }
+    return {wav.data(), static_cast<size_t>(wav.size())};
 }
 
 } // namespace
@@ -63,8 +59,9 @@ static void InitSoundResources() {
 }
 
 TSoundEffects::TSoundEffects(TForm1& form)
-    : FForm(form), FWavs((InitSoundResources(), ReadWavs())),
-      FPlayer(std::make_unique<TSoundPlayer>(Clips(FWavs), form.SoundOn())) {
+    : FForm(form),
+      FPlayer((InitSoundResources(),
+               std::make_unique<TSoundPlayer>(CompiledInClip, ClipCount, form.SoundOn()))) {
     FForm.SetSoundOutput(this);
 }
 

@@ -5,10 +5,7 @@
 
 #include "ui/SoundOutput.h"
 
-#include <QByteArray>
-
 #include <memory>
-#include <vector>
 
 class TForm1;
 class TSoundPlayer;
@@ -35,6 +32,5 @@ public:
 
 private:
     TForm1& FForm;
-    std::vector<QByteArray> FWavs;
     std::unique_ptr<TSoundPlayer> FPlayer;
 };

@@ -41,8 +41,8 @@ void QuietAlsa() {
 
 } // namespace
 
-TSoundPlayer::TSoundPlayer(std::vector<TClip> clips, bool on)
-    : FClips(std::move(clips)), FOn(on), FChunks(FClips.size(), nullptr) {
+TSoundPlayer::TSoundPlayer(TClipSource clips, size_t count, bool on)
+    : FClips(std::move(clips)), FOn(on), FChunks(count, nullptr) {
     FThread = std::thread(&TSoundPlayer::Run, this);
 }
 
@@ -181,7 +181,7 @@ void TSoundPlayer::Carry(const TRequest& request) {
 }
 
 void TSoundPlayer::Start(const TRequest& request) {
-    if (!FOn || request.Clip >= FClips.size()) {
+    if (!FOn || request.Clip >= FChunks.size()) {
         return;
     }
     if (!StartAudio() || !OpenDevice()) {
@@ -245,12 +245,39 @@ bool TSoundPlayer::StartAudio() {
     FAudioStarted = true;
     QuietAlsa();
     std::string reason;
+    // SDL_mixer brings a dozen libraries with it (3 MB): where no device
+    // can play, it is not loaded at all.
+    if (FMix == nullptr && !SomeDeviceOpens(reason)) {
+        StopAudio();
+        Fail(reason.c_str());
+        return false;
+    }
     FMix = LoadMixer(reason);
     if (FMix == nullptr) {
         StopAudio();
         Fail(reason.c_str());
         return false;
     }
+    return true;
+}
+
+bool TSoundPlayer::SomeDeviceOpens(std::string& reason) {
+    // A sound system lists its devices; one that lists none (ALSA without a
+    // sound card) may still have a default device: try it.
+    if (SDL_GetNumAudioDevices(0) > 0) {
+        return true;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = Frequency;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = BufferFrames;
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device == 0) {
+        reason = SDL_GetError();
+        return false;
+    }
+    SDL_CloseAudioDevice(device);
     return true;
 }
 
@@ -316,7 +343,10 @@ void TSoundPlayer::Fail(const char* reason) {
 Mix_Chunk* TSoundPlayer::Chunk(size_t clip) {
     Mix_Chunk*& chunk = FChunks[clip];
     if (chunk == nullptr) {
-        const TClip& wav = FClips[clip];
+        const TClip wav = FClips(clip);
+        if (wav.data == nullptr || wav.size == 0) {
+            return nullptr;
+        }
         chunk = FMix->LoadWAV_RW(SDL_RWFromConstMem(wav.data, static_cast<int>(wav.size)), 1);
     }
     return chunk;

@@ -15,8 +15,10 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -28,6 +30,10 @@ struct TClip {
     const void* data;
     size_t size;
 };
+// Gives clip number n; asked on the player's thread, once for each clip,
+// when it is first played, so that the bytes of a sound never played are
+// never read. An empty clip is not played.
+using TClipSource = std::function<TClip(size_t n)>;
 
 class TSoundPlayer {
 public:
@@ -51,7 +57,7 @@ public:
 
     // Nothing of SDL's audio is started before the first Ready, Prepare or
     // Play while on.
-    TSoundPlayer(std::vector<TClip> clips, bool on);
+    TSoundPlayer(TClipSource clips, size_t count, bool on);
     ~TSoundPlayer();
     TSoundPlayer(const TSoundPlayer&) = delete;
     TSoundPlayer& operator=(const TSoundPlayer&) = delete;
@@ -96,6 +102,9 @@ private:
     void Start(const TRequest& request);
     bool StartAudio();
     void StopAudio();
+    // Whether the sound system started has a device to play to, before
+    // SDL_mixer is loaded for it.
+    bool SomeDeviceOpens(std::string& reason);
     bool OpenDevice();
     void CloseDevice();
     // The sound system failed: said once on standard error, tried again later.
@@ -107,7 +116,7 @@ private:
     void Warm(TClock::time_point now);
     Mix_Chunk* Chunk(size_t clip);
 
-    const std::vector<TClip> FClips;
+    const TClipSource FClips;
 
     // Shared with the player's thread.
     mutable std::mutex FLock;

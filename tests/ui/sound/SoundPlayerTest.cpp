@@ -73,7 +73,11 @@ protected:
     }
 
     TSoundPlayer MakePlayer(bool on) {
-        return TSoundPlayer({{Short.data(), Short.size()}, {Long.data(), Long.size()}}, on);
+        const auto clips = [this](size_t n) {
+            const std::vector<uint8_t>& wav = n == ShortClip ? Short : Long;
+            return TClip{wav.data(), wav.size()};
+        };
+        return TSoundPlayer(clips, 2, on);
     }
 
     // The samples the device has played so far.
