@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <pthread.h>
 #include <string>
 
 namespace {
@@ -100,6 +101,8 @@ void TSoundPlayer::Post(const TRequest& request) {
 }
 
 void TSoundPlayer::Run() {
+    // Told apart from the game's thread in a profiler and in /proc.
+    pthread_setname_np(pthread_self(), "brindlex-sound");
     std::unique_lock<std::mutex> lock(FLock);
     for (;;) {
         const auto ready = [this] { return FQuit || !FRequests.empty(); };
