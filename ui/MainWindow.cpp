@@ -284,6 +284,7 @@ void TForm1::ShowCounters(const std::string& score, const std::string& jewels,
 }
 
 void TForm1::EnableGameMenu(bool gameRunning) {
+    // A game starts: its sounds are coming, and the sound gets ready for them.
     if (gameRunning && FSoundOutput != nullptr) {
         FSoundOutput->Ready();
     }

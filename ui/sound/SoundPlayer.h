@@ -6,9 +6,9 @@
 // The device is open only while sounds play, and after a sound of the
 // player's for as long as more are likely to follow: an open device wakes the
 // program a hundred times a second even when it plays nothing, so between
-// sounds it is closed. A sound is heard at once or not
-// at all: one that cannot start within LatestStart of its request is dropped,
-// and so is one for which every channel is busy; nothing waits in a queue.
+// sounds it is closed. A sound is heard at once or not at all: one that
+// cannot start within LatestStart of its request is dropped, and so is one
+// for which every channel is busy; nothing waits in a queue.
 #pragma once
 
 #include <chrono>
