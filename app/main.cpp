@@ -9,11 +9,13 @@
 #include "ui/controller/Controller.h"
 #include "ui/highscores/HighScores.h"
 #include "ui/options/Options.h"
+#include "ui/sound/SoundEffects.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 int main(int argc, char** argv) {
@@ -37,8 +39,10 @@ int main(int argc, char** argv) {
     auto* form3 = new TForm3(*form1);
     form1->SetSecondaryWindows(form2, form3);
     new TController(*form1); // owned by the window
+    auto sounds = std::make_unique<TSoundEffects>(*form1);
 
     const int result = TApplication::exec();
+    sounds.reset();
     delete form3; // a window of its own
     delete form1; // and the settings window it owns
     // Qt 6.4's Wayland plugin can deadlock as it takes down its connection

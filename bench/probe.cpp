@@ -2,10 +2,13 @@
 // would, reads the window's pixels back (MIT-SHM) and writes the samples of
 // the figures to files, one number a line, plus a few single values.
 //
-// Usage: probe PROGRAM PICTURES-RGB-DIR OUT-DIR
+// Usage: probe PROGRAM PICTURES-RGB-DIR OUT-DIR [PHASES]
 //   PROGRAM           the game; its profile Brindlex.ini is written beside it
 //   PICTURES-RGB-DIR  blank.rgb, jewel1..6.rgb, vanish1..7.rgb: 46 x 46 raw RGB
 //   OUT-DIR           where the sample files go
+//   PHASES            of "startup keys steps cascade cpu sound" (all but sound)
+// The sound phase needs a PulseAudio server whose default sink is a null
+// sink (PULSE_SERVER), which the game plays to and parec records.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -20,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -31,6 +35,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -746,6 +751,140 @@ void CpuPhase(const App& app) {
         << "\ngame_stat_percent=" << gameTicks / hz / 30 * 100 << "\n";
 }
 
+// The game's sound as its server's null sink plays it: parec records the
+// sink's monitor in fragments of a millisecond, and a thread of the probe
+// keeps the time of every onset (a sample louder than the threshold after at
+// least 30 ms below it). A sample's time is that of the read that brought
+// it, less the samples after it in that read.
+class Listener {
+public:
+    static constexpr int Rate = 48000;
+
+    Listener() {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            Fail("no pipe for parec");
+        }
+        FPid = fork();
+        if (FPid == 0) {
+            dup2(fds[1], STDOUT_FILENO);
+            close(fds[0]);
+            close(fds[1]);
+            execlp("parec", "parec", "-d", "@DEFAULT_MONITOR@", "--raw", "--format=s16le",
+                   "--rate=48000", "--channels=1", "--latency-msec=1", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        FFd = fds[0];
+        FThread = std::thread([this] { Read(); });
+        SleepMs(500); // the recording has begun
+    }
+    ~Listener() {
+        kill(FPid, SIGTERM);
+        waitpid(FPid, nullptr, 0);
+        FThread.join();
+        close(FFd);
+    }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+    // The first onset at or after from, waiting up to ms for it.
+    std::optional<double> OnsetAfter(double from, double ms) {
+        const double end = from + ms;
+        while (NowMs() < end + 5) {
+            {
+                const std::lock_guard<std::mutex> lock(FLock);
+                for (const double t : FOnsets) {
+                    if (t >= from - 1 && t <= end) {
+                        return t;
+                    }
+                }
+            }
+            SleepMs(1);
+        }
+        return std::nullopt;
+    }
+    double LastSound() {
+        const std::lock_guard<std::mutex> lock(FLock);
+        return FLastLoud;
+    }
+
+private:
+    void Read() {
+        int16_t samples[4096];
+        double lastLoud = -1e9;
+        ssize_t n;
+        while ((n = read(FFd, samples, sizeof samples)) > 0) {
+            const double now = NowMs();
+            const auto count = static_cast<int>(n / 2);
+            for (int i = 0; i < count; ++i) {
+                if (std::abs(samples[i]) < Threshold) {
+                    continue;
+                }
+                const double t = now - (count - 1 - i) * 1000.0 / Rate;
+                const std::lock_guard<std::mutex> lock(FLock);
+                if (t - lastLoud > 30) {
+                    FOnsets.push_back(t);
+                }
+                lastLoud = FLastLoud = t;
+            }
+        }
+    }
+    static constexpr int Threshold = 100;
+    pid_t FPid = 0;
+    int FFd = -1;
+    std::thread FThread;
+    std::mutex FLock;
+    std::vector<double> FOnsets;
+    double FLastLoud = -1e9;
+};
+
+// Figure 10: key to sound. Presses of Left and Right (the trio stays in
+// columns 3 and 4) 150 to 300 ms apart, while the sound device is open from
+// the press before; and, for the device closed, the first press of each game
+// and one after 2.2 s without a sound. Each game ends with Esc before the
+// trio lands, and the next starts once its end tune is over.
+void SoundPhase(const App& app, int wantedWarm, int wantedCold) {
+    Listener ears;
+    std::vector<double> warm, cold;
+    int lost = 0;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> gap(150.0, 300.0);
+    while (static_cast<int>(warm.size()) < wantedWarm ||
+           static_cast<int>(cold.size()) < wantedCold) {
+        Tap(XK_space);
+        SleepMs(300);
+        bool left = true;
+        for (int i = 0; i < 10; ++i) {
+            const bool isCold = i % 5 == 0;
+            if (isCold) {
+                while (NowMs() - ears.LastSound() < 2200) {
+                    SleepMs(20);
+                }
+            } else {
+                SleepMs(gap(random));
+            }
+            const KeySym sym = left ? XK_Left : XK_Right;
+            left = !left;
+            Key(sym, true);
+            const double pressed = NowMs();
+            Key(sym, false);
+            if (const auto onset = ears.OnsetAfter(pressed, 300)) {
+                (isCold ? cold : warm).push_back(*onset - pressed);
+            } else {
+                ++lost;
+            }
+        }
+        EndGame(app);
+        while (NowMs() - ears.LastSound() < 2200) {
+            SleepMs(20);
+        }
+    }
+    WriteSamples("key_to_sound_warm", warm);
+    WriteSamples("key_to_sound_cold", cold);
+    std::ofstream(OutDir + "/sound_notes") << "lost=" << lost << "\n";
+}
+
 void Run(const std::string& phases) {
     LoadRefs();
     std::vector<double> hwm;
@@ -784,6 +923,14 @@ void Run(const std::string& phases) {
         App app = Launch();
         Focus(app);
         CascadePhase(app, 24);
+        hwm.push_back(static_cast<double>(VmHWMkB(app.pid)) / 1024);
+        Close(app);
+    }
+    if (has("sound")) {
+        WriteProfile(0, 10);
+        App app = Launch();
+        Focus(app);
+        SoundPhase(app, 160, 40);
         hwm.push_back(static_cast<double>(VmHWMkB(app.pid)) / 1024);
         Close(app);
     }

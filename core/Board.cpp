@@ -37,6 +37,7 @@ void TGame::MovePieceSideways(int32_t d) {
     for (int32_t i = 0; i < 3; ++i) {
         DrawShape(PieceCol, PieceRow + i, CurrentPiece[i]);
     }
+    Sound(TSound::Move);
 }
 
 void TGame::MovePieceLeft() {
@@ -63,4 +64,5 @@ void TGame::RotatePiece(bool down) {
     for (int32_t i = 0; i < 3; ++i) {
         DrawShape(PieceCol, PieceRow + i, CurrentPiece[i]);
     }
+    Sound(TSound::Rotate);
 }

@@ -27,6 +27,8 @@ void TGame::CheckLines() {
             return;
         }
         const uint16_t removed = RemoveMarked(Marked);
+        // Heard as the jewels begin to vanish, a step higher every pass.
+        Sound(TSound::Vanish, pass);
         CountAndScore(matches, removed, pass);
         AnimateVanish(Marked);
         LetJewelsFall();
@@ -82,10 +84,14 @@ uint16_t TGame::RemoveMarked(const TWellMarks& Marked) {
 
 // Each further pass of a chain multiplies the points of its lines.
 void TGame::CountAndScore(uint16_t matches, uint16_t removed, uint8_t pass) {
+    const uint32_t before = Level;
     JewelCount += removed;
     Score += static_cast<uint32_t>(matches) * PointsPerLine * pass;
     Level = JewelCount / JewelsPerLevel() + 1;
     DropDelay = StepInterval();
+    if (Level > before) {
+        Sound(TSound::LevelUp);
+    }
 }
 
 // Seven frames over the marked cells, row by row; the player's commands run

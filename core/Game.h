@@ -7,6 +7,8 @@
 #include "store/GameSettings.h"
 #include "store/HighScoreTable.h"
 
+#include <optional>
+
 class TGame : public TGameHost, public TGameSettings, public THighScoreTable {
 public:
     TGame();
@@ -72,6 +74,8 @@ private:
         RowByRow,       // rows 1..13, in each columns 1..6
     };
     void DrawWell(TWellPicture picture, TWellOrder order);
+    // A sound of the game as it is played; a paused game makes none.
+    void Sound(TSound sound, uint8_t pass = 0);
 
     void MovePieceSideways(int32_t d);
 
@@ -95,4 +99,6 @@ private:
     void HoldWhileMenuActive();
 
     bool FGameRunning = false;
+    // The step whose landing the host was told of (by the tick it follows).
+    std::optional<uint32_t> FSoundDueAfter;
 };

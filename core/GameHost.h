@@ -7,6 +7,17 @@
 
 class TPicture;
 
+// What the game makes heard.
+enum class TSound : uint8_t {
+    Move,      // the trio moved one column
+    Rotate,    // the trio's jewels turned
+    Land,      // the trio came to rest
+    Vanish,    // a pass of a cascade: its jewels vanish
+    LevelUp,   // the level rose
+    GameOver,  // the game ended without a new high score
+    HighScore, // the game ended with a new high score: the name prompt opens
+};
+
 class TGameHost {
 public:
     virtual ~TGameHost() = default;
@@ -35,6 +46,17 @@ public:
     // modal dialog, it holds the game: the trio takes no step and a cascade
     // waits before its next frame until the bar is left.
     virtual bool MenuActive() = 0;
+    // Starts a sound, over whatever else is playing. It is heard at once or
+    // not at all: a host never plays a sound late. For TSound::Vanish, pass
+    // is the pass of the cascade (1, 2, ...), each a step higher than the
+    // one before; otherwise 0.
+    virtual void PlaySound(TSound sound, uint8_t pass) = 0;
+    // Stops every sound that is playing: the game was paused.
+    virtual void StopSounds() = 0;
+    // A sound is due in about ms milliseconds: the trio rests, and the next
+    // step lands it (or ends the game). A host whose sound takes a moment to
+    // start may get ready now, so that the sound is not late.
+    virtual void SoundDueIn(uint32_t ms) = 0;
     // Milliseconds since some fixed moment; wraps after 2^32 - 1.
     virtual uint32_t GetTickCount() = 0;
     virtual void Sleep(uint32_t ms) = 0;

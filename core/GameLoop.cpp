@@ -37,6 +37,7 @@ void TGame::Randomize() {
 
 void TGame::NewGame() {
     RunningFlag running(FGameRunning);
+    FSoundDueAfter.reset();
 
     JewelCount = 0;
     Score = 0;
@@ -139,6 +140,11 @@ void TGame::WaitingTurn(uint32_t LastStepTick) {
         const uint32_t elapsed = GetTickCount() - LastStepTick;
         const auto delay = static_cast<uint32_t>(DropDelay);
         untilStep = elapsed >= delay ? 0 : delay - elapsed;
+        // The trio rests: the next step lands it, and is heard. Told once a step.
+        if (PieceCollided() && FSoundDueAfter != LastStepTick) {
+            FSoundDueAfter = LastStepTick;
+            SoundDueIn(untilStep);
+        }
     }
     SleepUntilEvent(untilStep);
 }
@@ -151,6 +157,7 @@ void TGame::LandTrio() {
         Board[PieceCol][PieceRow + k] = CurrentPiece[k];
         DrawShape(PieceCol, PieceRow + k, CurrentPiece[k]);
     }
+    Sound(TSound::Land);
     CheckLines();
 }
 
@@ -182,5 +189,15 @@ void TGame::DrawScore() {
 
 void TGame::TogglePause() {
     Paused = !Paused;
+    FSoundDueAfter.reset(); // what was due is told anew after the resume
+    if (Paused) {
+        StopSounds();
+    }
     DrawWell(Paused ? TWellPicture::PauseBands : TWellPicture::Position, TWellOrder::RowByRow);
+}
+
+void TGame::Sound(TSound sound, uint8_t pass) {
+    if (!Paused) {
+        PlaySound(sound, pass);
+    }
 }

@@ -14,6 +14,12 @@ void TGame::EnterHighScore() {
         RefreshHighScores(ini);
     }
     const int place = HighScorePlace(score);
+    // The end of a game is heard once: as a fanfare when the score earns a
+    // place and its prompt opens, otherwise as the end. A game paused when it
+    // was stopped is over now, and sounds; a program that is ending does not.
+    if (!Terminated()) {
+        PlaySound(place == 0 ? TSound::GameOver : TSound::HighScore, 0);
+    }
     if (place == 0) {
         return;
     }

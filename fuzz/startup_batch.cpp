@@ -1,7 +1,7 @@
-// The whole start-up batch over arbitrary file bytes: the four settings, then
-// the thirty high-score keys, from one reading of the file, as the game window
-// does when it is created. Whatever the file holds, the batch ends, and the table
-// holds names the windows can show.
+// The whole start-up batch over arbitrary file bytes: the four settings and
+// the sound switch, then the thirty high-score keys, from one reading of the
+// file, as the game window does when it is created. Whatever the file holds,
+// the batch ends, and the table holds names the windows can show.
 #include "fuzz/FuzzSupport.h"
 #include "store/GameSettings.h"
 #include "store/HighScoreTable.h"
@@ -17,11 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     TGameSettings settings;
     THighScoreTable table;
+    bool sound = false;
     {
         TIniFile ini(path);
         TMemIniFile profile(path, {});
         ini.ReadSnapshot(profile);
         settings.LoadSettings(profile);
+        sound = ReadSoundSwitch(profile);
         table.LoadHighScores(profile);
     }
 
@@ -39,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         const TGameSettings defaults;
         if (settings.StartingHeight != defaults.StartingHeight ||
             settings.LevelChange != defaults.LevelChange || settings.Speed != defaults.Speed ||
-            settings.ShowNext != defaults.ShowNext) {
+            settings.ShowNext != defaults.ShowNext || !sound) {
             fuzzsupport::Fail("settings other than the defaults from a file without sections");
         }
         for (int n = 1; n <= HighScorePlaces; ++n) {

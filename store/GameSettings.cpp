@@ -13,6 +13,14 @@ void TGameSettings::LoadSettings(TCustomIniFile& ini) {
     ShowNext = ini.ReadFlag(Section, "Show_Next", true);
 }
 
+bool ReadSoundSwitch(TCustomIniFile& ini) {
+    return ini.ReadFlag(Section, "Sound", true);
+}
+
+void WriteSoundSwitch(TCustomIniFile& ini, bool on) {
+    ini.WriteFlag(Section, "Sound", on);
+}
+
 void TGameSettings::SaveSettings(TCustomIniFile& ini) const {
     ini.WriteNumber(Section, "Starting_Height", StartingHeight);
     ini.WriteNumber(Section, "Level_Change", LevelChange);

@@ -26,3 +26,9 @@ struct TGameSettings {
     // Writes all four keys in order; stops at the first write that fails.
     void SaveSettings(TCustomIniFile& ini) const;
 };
+
+// The Options menu's sound switch, the flag "Sound" beside the four settings:
+// read with them at start-up, on unless the profile says 0, and written on its
+// own whenever the player turns it.
+bool ReadSoundSwitch(TCustomIniFile& ini);
+void WriteSoundSwitch(TCustomIniFile& ini, bool on);

@@ -126,7 +126,10 @@ bool IsInstalledCopy(const std::string& programDirectory, const TInstallPlace& p
         return false;
     }
     const std::string directory = WithoutTrailingSlashes(programDirectory);
-    const std::string games = "/" + WithoutTrailingSlashes(place.GamesUnderPrefix);
+    // Appended rather than "/" + ...: GCC 12's -O3 takes the latter for an
+    // overlapping copy (-Wrestrict), which -Werror makes fatal.
+    std::string games = "/";
+    games += WithoutTrailingSlashes(place.GamesUnderPrefix);
     if (!directory.ends_with(games)) {
         return false;
     }

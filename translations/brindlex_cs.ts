@@ -158,6 +158,10 @@ Klávesy a umístění profilu popisuje brindlex(6).
         <source>The new high score could not be saved.</source>
         <translation>Nový výsledek se nepodařilo uložit.</translation>
     </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>&amp;Zvuk</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

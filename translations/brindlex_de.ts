@@ -158,6 +158,10 @@ Tasten und Ort des Profils: siehe brindlex(6).
         <source>The new high score could not be saved.</source>
         <translation>Der neue Eintrag in der Bestenliste konnte nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>&amp;Klänge</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

@@ -158,6 +158,10 @@ Consulte brindlex(6) para las teclas y dónde se guarda el perfil.
         <source>The new high score could not be saved.</source>
         <translation>No se ha podido guardar la nueva puntuación.</translation>
     </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>&amp;Sonido</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

@@ -158,6 +158,10 @@ Voir brindlex(6) pour les touches et l’emplacement du profil.
         <source>The new high score could not be saved.</source>
         <translation>Le nouveau meilleur score n’a pas pu être enregistré.</translation>
     </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>&amp;Son</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

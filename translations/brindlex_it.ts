@@ -158,6 +158,10 @@ Vedere brindlex(6) per i tasti e la posizione del profilo.
         <source>The new high score could not be saved.</source>
         <translation>Non è stato possibile salvare il nuovo punteggio in classifica.</translation>
     </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>&amp;Suono</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

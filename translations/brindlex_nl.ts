@@ -158,6 +158,10 @@ Zie brindlex(6) voor de toetsen en waar het profiel staat.
         <source>The new high score could not be saved.</source>
         <translation>De nieuwe topscore kon niet worden opgeslagen.</translation>
     </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>&amp;Geluid</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

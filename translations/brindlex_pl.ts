@@ -158,6 +158,10 @@ Klawisze i miejsce profilu opisuje brindlex(6).
         <source>The new high score could not be saved.</source>
         <translation>Nie udało się zapisać nowego najlepszego wyniku.</translation>
     </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>&amp;Dźwięk</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

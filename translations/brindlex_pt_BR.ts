@@ -158,6 +158,10 @@ Veja brindlex(6) para as teclas e onde o perfil é guardado.
         <source>The new high score could not be saved.</source>
         <translation>Não foi possível salvar o novo recorde.</translation>
     </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>&amp;Som</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

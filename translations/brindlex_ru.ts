@@ -158,6 +158,10 @@ See brindlex(6) for the keys and where the profile is kept.
         <source>The new high score could not be saved.</source>
         <translation>Не удалось сохранить новый рекорд.</translation>
     </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>&amp;Звук</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

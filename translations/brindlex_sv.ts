@@ -158,6 +158,10 @@ Se brindlex(6) för tangenterna och var profilen sparas.
         <source>The new high score could not be saved.</source>
         <translation>Det nya resultatet på topplistan kunde inte sparas.</translation>
     </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>&amp;Ljud</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

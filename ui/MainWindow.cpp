@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "store/GameSettings.h"
 #include "store/IniFile.h"
 #include "store/ProfilePlace.h"
 #include "ui/ClientArea.h"
@@ -10,6 +11,7 @@
 #include "ui/NamePrompt.h"
 #include "ui/Pictures.h"
 #include "ui/PlayerPresence.h"
+#include "ui/SoundOutput.h"
 #include "ui/common/Centre.h"
 #include "ui/common/ErrorBox.h"
 #include "ui/common/ErrorText.h"
@@ -94,6 +96,8 @@ void TForm1::FormCreate() {
     TMemIniFile profile(ini.FileName(), {});
     ini.ReadSnapshot(profile);
     LoadSettings(profile);
+    FSoundOn = ReadSoundSwitch(profile);
+    mniSound->setChecked(FSoundOn);
     LoadHighScores(profile);
 }
 
@@ -118,12 +122,14 @@ void TForm1::CreateMenu() {
     options->setObjectName(QStringLiteral("N2"));
     mniKeys = options->addAction(tr("&Keys"));
     mniSettings = options->addAction(tr("&Settings"));
+    mniSound = options->addAction(tr("S&ound"));
+    mniSound->setCheckable(true);
 
     const std::pair<QAction*, const char*> names[] = {
-        {mniNew, "mniNew"},          {mniPause, "mniPause"},
-        {mniAbort, "mniAbort"},      {mniHighscores, "mniHighscores"},
-        {mniExit, "mniExit"},        {mniKeys, "mniKeys"},
-        {mniSettings, "mniSettings"}};
+        {mniNew, "mniNew"},           {mniPause, "mniPause"},
+        {mniAbort, "mniAbort"},       {mniHighscores, "mniHighscores"},
+        {mniExit, "mniExit"},         {mniKeys, "mniKeys"},
+        {mniSettings, "mniSettings"}, {mniSound, "mniSound"}};
     for (const auto& [action, name] : names) {
         action->setObjectName(QString::fromLatin1(name));
         action->setMenuRole(QAction::NoRole);
@@ -142,6 +148,8 @@ void TForm1::CreateMenu() {
     connect(mniKeys, &QAction::triggered, this, [this] { RunCommand([this] { mniKeysClick(); }); });
     connect(mniSettings, &QAction::triggered, this,
             [this] { RunCommand([this] { mniSettingsClick(); }); });
+    connect(mniSound, &QAction::triggered, this,
+            [this] { RunCommand([this] { mniSoundClick(); }); });
 }
 
 void TForm1::CreateLabels() {
@@ -229,6 +237,18 @@ void TForm1::mniSettingsClick() {
     Toggle(FSettingsWindow);
 }
 
+void TForm1::mniSoundClick() {
+    // The sounds follow the check mark at once, whether or not the profile
+    // takes it; a failed write says so, as every failed write does.
+    const bool on = mniSound->isChecked();
+    FSoundOn = on;
+    if (FSoundOutput != nullptr) {
+        FSoundOutput->SetOn(on);
+    }
+    TIniFile ini(ProfileFileName());
+    ini.WriteBatch([on](TCustomIniFile& profile) { WriteSoundSwitch(profile, on); });
+}
+
 void TForm1::mniKeysClick() {
     FClient->Flush();
     TKeysBox box(this);
@@ -264,6 +284,10 @@ void TForm1::ShowCounters(const std::string& score, const std::string& jewels,
 }
 
 void TForm1::EnableGameMenu(bool gameRunning) {
+    // A game starts: its sounds are coming, and the sound gets ready for them.
+    if (gameRunning && FSoundOutput != nullptr) {
+        FSoundOutput->Ready();
+    }
     mniNew->setEnabled(!gameRunning);
     mniPause->setEnabled(gameRunning);
     mniAbort->setEnabled(gameRunning);
@@ -329,6 +353,24 @@ std::string TForm1::InputQuery(int place, uint32_t score, const std::string& val
         return value; // byte for byte, whatever its encoding
     }
     return StoredName(dialog.Answer());
+}
+
+void TForm1::PlaySound(TSound sound, uint8_t pass) {
+    if (FSoundOutput != nullptr) {
+        FSoundOutput->Play(sound, pass);
+    }
+}
+
+void TForm1::StopSounds() {
+    if (FSoundOutput != nullptr) {
+        FSoundOutput->StopAll();
+    }
+}
+
+void TForm1::SoundDueIn(uint32_t ms) {
+    if (FSoundOutput != nullptr) {
+        FSoundOutput->Prepare(ms);
+    }
 }
 
 std::string TForm1::ProfileFileName() {

@@ -13,6 +13,7 @@ class QLabel;
 class TClientArea;
 class TMenuBar;
 class TPlayerPresence;
+class TSoundOutput;
 
 class TForm1 : public QMainWindow, public TGame {
     Q_OBJECT
@@ -33,6 +34,7 @@ public:
     QAction* mniExit;
     QAction* mniKeys;
     QAction* mniSettings;
+    QAction* mniSound; // checked while the game's sounds are on
 
     // The counters.
     QLabel* lblScoreHeader;
@@ -46,6 +48,12 @@ public:
     TClientArea* ClientArea() const { return FClient; }
     // Whether the player is at the game; a game pauses when the player leaves.
     TPlayerPresence* Presence() const { return FPresence; }
+
+    // The game's sounds go to output from now on (nullptr: none).
+    void SetSoundOutput(TSoundOutput* output) { FSoundOutput = output; }
+    // The Options menu's sound switch, as the profile had it at start-up or
+    // the player has turned it since.
+    bool SoundOn() const { return FSoundOn; }
 
     // Runs a command of the keys, the menu or the game controller; a game it
     // played may have ended because the window was closed, and then the
@@ -68,11 +76,15 @@ public:
     bool Terminated() override { return FTerminated; }
     std::string InputQuery(int place, uint32_t score, const std::string& value) override;
     std::string ProfileFileName() override;
+    void PlaySound(TSound sound, uint8_t pass) override;
+    void StopSounds() override;
+    void SoundDueIn(uint32_t ms) override;
 
     void mniExitClick();
     void mniHighscoresClick();
     void mniKeysClick();
     void mniSettingsClick();
+    void mniSoundClick();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -94,4 +106,6 @@ private:
     bool FTerminated = false;
     QWidget* FSettingsWindow = nullptr;
     QWidget* FHighScoresWindow = nullptr;
+    TSoundOutput* FSoundOutput = nullptr;
+    bool FSoundOn = true;
 };

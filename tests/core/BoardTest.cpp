@@ -150,8 +150,9 @@ TEST(SidewaysMoves, AnAllowedMoveBlanksAllThreeThenDrawsAllThree) {
     SetWell(EmptyWell);
     PlaceTrio(3, 5, 1, 2, 3);
     host.MovePieceRight();
-    EXPECT_EQ(host.Calls, (std::vector<std::string>{"W 3 5 J 0", "W 3 6 J 0", "W 3 7 J 0",
-                                                    "W 4 5 J 1", "W 4 6 J 2", "W 4 7 J 3"}));
+    EXPECT_EQ(host.Calls,
+              (std::vector<std::string>{"W 3 5 J 0", "W 3 6 J 0", "W 3 7 J 0", "W 4 5 J 1",
+                                        "W 4 6 J 2", "W 4 7 J 3", "sound move"}));
 }
 
 TEST(RotatePiece, DownMovesTheBottomJewelToTheTopAndUpTheReverse) {
@@ -167,7 +168,8 @@ TEST(RotatePiece, DownMovesTheBottomJewelToTheTopAndUpTheReverse) {
         EXPECT_EQ(CurrentPiece[0], c.expected[0]);
         EXPECT_EQ(CurrentPiece[1], c.expected[1]);
         EXPECT_EQ(CurrentPiece[2], c.expected[2]);
-        EXPECT_EQ(host.Calls.size(), 3u);
+        EXPECT_EQ(host.Calls.size(), 4u); // three cells, then the sound
+        EXPECT_EQ(host.Calls.back(), "sound rotate");
         host.RotatePiece(c.down);
         host.RotatePiece(c.down);
         EXPECT_EQ(CurrentPiece[0], 1);

@@ -149,9 +149,9 @@ TEST(CheckLines, TheFallAfterTwoSeparatedLinesMatchesOnScreenAndInTheModel) {
         EXPECT_EQ(Board[c][14], CellWall);
     }
 
-    // Each frame: the waiting events first, then the marked cells row by row,
-    // then the pause; afterwards the whole well column by column.
-    std::vector<std::string> expectedCalls;
+    // The pass's chime; each frame: the waiting events first, then the marked
+    // cells row by row, then the pause; afterwards the whole well column by column.
+    std::vector<std::string> expectedCalls{"sound vanish 1"};
     for (int f = 1; f <= 7; ++f) {
         expectedCalls.push_back("events");
         for (int r : {7, 13}) {

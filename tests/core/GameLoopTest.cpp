@@ -75,7 +75,8 @@ TEST(NewGame, StartsByBlankingTheWellThenShowsTheTriosAndCounters) {
     EXPECT_EQ(std::vector<std::string>(host.Calls.begin(),
                                        host.Calls.begin() + static_cast<long>(expected.size())),
               expected);
-    EXPECT_EQ(host.Calls.back(), "menu idle");
+    EXPECT_EQ(host.Calls.back(), "sound gameover");
+    EXPECT_EQ(host.Calls.end()[-2], "menu idle");
     EXPECT_EQ(PieceCol, 4);
     EXPECT_EQ(PieceRow, -2);
     EXPECT_EQ(Level, 1u);
@@ -310,10 +311,11 @@ TEST(Pause, TheBandsAreDrawnRowByRow) {
     host.KeyAt(300, VK_PAUSE);
     host.At(300, [] { GameOver = true; });
     host.At(100, [&host] {
-        EXPECT_EQ(host.Calls[0], Cell(1, 1, 'J', 2));
-        EXPECT_EQ(host.Calls[5], Cell(6, 1, 'J', 2));
-        EXPECT_EQ(host.Calls[6], Cell(1, 2, 'J', 3));
-        EXPECT_EQ(host.Calls[77], Cell(6, 13, 'J', 2));
+        EXPECT_EQ(host.Calls[0], "silence"); // first the sounds stop
+        EXPECT_EQ(host.Calls[1], Cell(1, 1, 'J', 2));
+        EXPECT_EQ(host.Calls[6], Cell(6, 1, 'J', 2));
+        EXPECT_EQ(host.Calls[7], Cell(1, 2, 'J', 3));
+        EXPECT_EQ(host.Calls[78], Cell(6, 13, 'J', 2));
     });
     host.NewGame();
     // The resume redraws the well row by row too.

@@ -183,6 +183,32 @@ std::string ScriptedHost::InputQuery(int place, uint32_t score, const std::strin
     return *PromptAnswer;
 }
 
+void ScriptedHost::PlaySound(TSound sound, uint8_t pass) {
+    switch (sound) {
+    case TSound::Move:
+        Record("sound move");
+        break;
+    case TSound::Rotate:
+        Record("sound rotate");
+        break;
+    case TSound::Land:
+        Record("sound land");
+        break;
+    case TSound::Vanish:
+        Record("sound vanish " + std::to_string(pass));
+        break;
+    case TSound::LevelUp:
+        Record("sound levelup");
+        break;
+    case TSound::GameOver:
+        Record("sound gameover");
+        break;
+    case TSound::HighScore:
+        Record("sound highscore");
+        break;
+    }
+}
+
 void SetWell(const std::string& rows) {
     for (auto& column : Board) {
         for (auto& cell : column) {

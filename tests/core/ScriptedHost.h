@@ -39,6 +39,9 @@ public:
     //   "clear", "counters S J L", "menu game" / "menu idle",
     //   "events", "wait", "sleep N",
     //   "prompt #P S|NAME"         the name prompt for place P, score S, NAME pre-filled
+    //   "sound move" / "sound vanish N" / ...  a sound (N: the cascade's pass)
+    //   "silence"                  every sound stopped
+    //   "due N"                    a sound is likely in N ms
     std::vector<std::string> Calls;
     // What each cell of the well shows now: 'k' for jewel k, 'a'..'g' for
     // vanish frame 1..7, ' ' for never drawn. [column 1..6][row 1..13].
@@ -78,6 +81,9 @@ public:
     bool QueryPerformanceCounter(int64_t& counter) override;
     bool Terminated() override { return TerminatedFlag; }
     std::string InputQuery(int place, uint32_t score, const std::string& value) override;
+    void PlaySound(TSound sound, uint8_t pass) override;
+    void StopSounds() override { Record("silence"); }
+    void SoundDueIn(uint32_t ms) override { Record("due " + std::to_string(ms)); }
     std::string ProfileFileName() override { return ProfileFile; }
 
 private:

@@ -112,13 +112,15 @@ for _ in $(seq 50); do grep -q '^Name1=Tess$' "$profile" && break; sleep 0.1; do
 grep -q '^Name1=Tess$' "$profile" || fail "the profile does not hold the new name: $(cat "$profile")"
 grep -q '^Name2=Nobody$' "$profile" || fail "the old first place did not move down"
 
-# Game > Exit ends the program, and it said nothing on the way.
+# Game > Exit ends the program, and it said nothing on the way but, as the
+# session has no sound server, that it plays without sound.
 open_game_menu
 keys type e
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app_pid" 2>/dev/null; then fail "Game > Exit did not end the program"; fi
 wait "$app_pid" || fail "the program ended with status $?"
 app_pid=
-[ ! -s "$work/game.err" ] || fail "the program warned: $(cat "$work/game.err")"
+grep -v '^brindlex: no sound: ' "$work/game.err" >"$work/warnings" || true
+[ ! -s "$work/warnings" ] || fail "the program warned: $(cat "$work/game.err")"
 
 echo "e2e: the player's session on Wayland went as expected"

@@ -1,5 +1,7 @@
 #include "ui/controller/GamePads.h"
 
+#include "ui/sdl/SdlSubsystems.h"
+
 #include <SDL.h>
 
 #include <optional>
@@ -30,13 +32,10 @@ std::optional<TPadControl> ControlOf(uint8_t button) {
 } // namespace
 
 TGamePads::TGamePads(TPadListener& listener) : FListener(listener), FInput(listener) {
-    // Ctrl+C and the program's other signals stay the program's own.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // SDL's own USB drivers read pads that report many times a second even
     // at rest, and would wake the program as often; the kernel's drivers
     // report changes only. A player's SDL_JOYSTICK_HIDAPI=1 still wins.
-    SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
-    FStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    FStarted = StartSdlSubsystems(SDL_INIT_GAMECONTROLLER, {{SDL_HINT_JOYSTICK_HIDAPI, "0"}});
 }
 
 TGamePads::~TGamePads() {
@@ -44,7 +43,7 @@ TGamePads::~TGamePads() {
         SDL_GameControllerClose(pad.controller);
     }
     if (FStarted) {
-        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        StopSdlSubsystems(SDL_INIT_GAMECONTROLLER);
     }
 }
 

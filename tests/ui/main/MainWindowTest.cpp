@@ -154,10 +154,11 @@ private slots:
         QCOMPARE(MenuCaptions(menus[0]->menu()),
                  QStringList({"&New game (Space)", "&Pause game (Pause)", "&Abort game (Esc)", "-",
                               "&High scores", "-", "&Exit"}));
-        QCOMPARE(MenuCaptions(menus[1]->menu()), QStringList({"&Keys", "&Settings"}));
+        QCOMPARE(MenuCaptions(menus[1]->menu()), QStringList({"&Keys", "&Settings", "S&ound"}));
         for (QAction* action : menus[0]->menu()->actions() + menus[1]->menu()->actions()) {
             QVERIFY(action->shortcut().isEmpty());
-            QVERIFY(!action->isCheckable());
+            // The sound switch alone shows a check mark.
+            QCOMPARE(action->isCheckable(), action == form.mniSound);
         }
         QVERIFY(form.mniNew->isEnabled());
         QVERIFY(!form.mniPause->isEnabled());

@@ -1,0 +1,91 @@
+#include "ui/sound/SoundEffects.h"
+
+#include "ui/MainWindow.h"
+#include "ui/sound/SoundPlayer.h"
+
+#include <QResource>
+#include <QString>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// The clips, in the order of TSound; the chimes follow, pass 1 first.
+constexpr const char* Effects[] = {"move",    "rotate",   "land",     nullptr,
+                                   "levelup", "gameover", "highscore"};
+constexpr size_t FirstChime = std::size(Effects);
+
+// After a move or a rotation the player is likely to press again soon: the
+// device stays open meanwhile, so that each press is heard at once and the
+// device is not opened and closed at every one. The game's own sounds come
+// seconds apart, and it closes as soon as they end.
+constexpr auto PlayerLinger = std::chrono::milliseconds(1500);
+
+size_t ClipOf(TSound sound, uint8_t pass) {
+    if (sound == TSound::Vanish) {
+        return FirstChime + static_cast<size_t>(std::clamp<int>(pass, 1, TSoundEffects::Chimes)) -
+               1;
+    }
+    return static_cast<size_t>(sound);
+}
+
+constexpr size_t ClipCount = FirstChime + TSoundEffects::Chimes;
+
+// A compiled-in WAV file, in the order of ClipOf. They are stored
+// uncompressed, so a clip is read where it lies: looking one up reads its
+// page, so each is looked up only when it is first played.
+TClip CompiledInClip(size_t n) {
+    QString name;
+    if (n >= FirstChime) {
+        name = QStringLiteral("chime%1").arg(n - FirstChime + 1, 2, 10, QLatin1Char('0'));
+    } else if (Effects[n] != nullptr) {
+        name = QString::fromLatin1(Effects[n]);
+    } else {
+        return {nullptr, 0};
+    }
+    const QResource wav(QStringLiteral(":/sounds/%1.wav").arg(name));
+    if (!wav.isValid() || wav.compressionAlgorithm() != QResource::NoCompression) {
+        return {nullptr, 0};
+    }
+    return {wav.data(), static_cast<size_t>(wav.size())};
+}
+
+} // namespace
+
+// Outside any namespace, as Qt's resource initialiser is.
+static void InitSoundResources() {
+    Q_INIT_RESOURCE(sounds);
+}
+
+TSoundEffects::TSoundEffects(TForm1& form)
+    : FForm(form),
+      FPlayer((InitSoundResources(),
+               std::make_unique<TSoundPlayer>(CompiledInClip, ClipCount, form.SoundOn()))) {
+    FForm.SetSoundOutput(this);
+}
+
+TSoundEffects::~TSoundEffects() {
+    FForm.SetSoundOutput(nullptr);
+}
+
+void TSoundEffects::Play(TSound sound, uint8_t pass) {
+    const bool players = sound == TSound::Move || sound == TSound::Rotate;
+    FPlayer->Play(ClipOf(sound, pass), players ? PlayerLinger : TSoundPlayer::TClock::duration{});
+}
+
+void TSoundEffects::StopAll() {
+    FPlayer->StopAll();
+}
+
+void TSoundEffects::Prepare(uint32_t ms) {
+    FPlayer->Prepare(TSoundPlayer::TClock::now() + std::chrono::milliseconds(ms));
+}
+
+void TSoundEffects::Ready() {
+    FPlayer->Ready();
+}
+
+void TSoundEffects::SetOn(bool on) {
+    FPlayer->SetOn(on);
+}
