@@ -27,6 +27,7 @@ drop() { # n
     for _ in $(seq "$1"); do xdotool key Down; done
 }
 
+well_in_view
 xdotool key space
 first_trio drop
 

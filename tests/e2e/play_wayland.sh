@@ -36,7 +36,8 @@ drop() { # n
     for _ in $(seq "$1"); do keys tap DOWN; done
 }
 
-# Space starts a game.
+# The well stands where the test looks, and Space starts a game.
+well_in_view
 keys tap SPCE
 first_trio drop
 

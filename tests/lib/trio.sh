@@ -1,8 +1,9 @@
 # Sourced, after xsession.sh or wlsession.sh, by the tests that read the
 # falling trio off the screen. The test gives $pictures, where the client
 # area begins (origin_x, origin_y) and shoot X Y WIDTH HEIGHT FILE, which
-# writes that part of the screen to FILE. This gives column, trio_in,
-# expect_trio, up, down and first_trio.
+# writes that part of the screen to FILE, and may give locate, which sets
+# them anew. This gives column, trio_in, expect_trio, up, down, well_in_view
+# and first_trio.
 
 # The kind of jewel (1 to 6, 0 blank, ? anything else) that each cell of
 # column c shows, rows 1 to 13, read from one screenshot.
@@ -40,6 +41,17 @@ expect_trio() { # c kinds what
 up() { echo "${1:1:2}${1:0:1}"; }   # the top jewel goes to the bottom
 down() { echo "${1:2:1}${1:0:2}"; } # the bottom jewel goes to the top
 
+# Before the first game: waits up to 5 s for column 4 to show the empty well
+# where the test will look for the trio, asking the session where the window
+# lies (locate) between looks, if it can.
+well_in_view() {
+    for _ in $(seq 25); do
+        [ "$(column 4)" = 0000000000000 ] && return 0
+        sleep 0.2
+        if declare -F locate >/dev/null; then locate; fi
+    done
+    fail "the empty well is not where the window lies: column 4 shows $(column 4), origin $origin_x,$origin_y"
+}
 # In a game just started: three rows down bring the trio into the well, and
 # trio says its kinds. A trio of one kind shows no rotation: it is pushed down
 # to vanish, and the next one comes. DROP N presses Down N times.

@@ -5,7 +5,7 @@
 # nobody when the test runs as root, since sway refuses root, with a home and
 # a runtime folder of its own in $work); start_sway; start_keyboard and keys,
 # one virtual keyboard for the whole test; view and wait_view, where a window
-# lies; shoot, a screenshot; and open_game. At exit it stops the programs
+# lies; shoot, a screenshot; and open_game and locate. At exit it stops the programs
 # whose ids are in $app_pid, the keyboard and the compositor, and removes
 # $work.
 work=$(mktemp -d)
@@ -135,8 +135,13 @@ open_game() {
     session_command
     "${session[@]}" QT_QPA_PLATFORM=wayland "$1" 2>"$work/game.err" &
     app_pid=$!
+    wait_view Brindlex "$app_id" >/dev/null || fail "the game window did not appear with the app id $app_id"
+    locate
+}
+# Sets origin_x, origin_y, window_width and window_height from where the game
+# window lies now. Sway may still move a window it has just placed.
+locate() {
     local x y width height
-    read -r x y width height _ < <(wait_view Brindlex "$app_id") ||
-        fail "the game window did not appear with the app id $app_id"
+    read -r x y width height _ < <(view Brindlex "$app_id") || fail "the game window has gone"
     origin_x=$x origin_y=$((y + height - 598)) window_width=$width window_height=$height
 }
