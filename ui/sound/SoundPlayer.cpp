@@ -42,8 +42,9 @@ void QuietAlsa() {
 
 } // namespace
 
-TSoundPlayer::TSoundPlayer(TClipSource clips, size_t count, bool on)
-    : FClips(std::move(clips)), FOn(on), FChunks(count, nullptr) {
+TSoundPlayer::TSoundPlayer(TClipSource clips, size_t count, bool on,
+                           std::chrono::milliseconds latestStart)
+    : FClips(std::move(clips)), FLatestStart(latestStart), FOn(on), FChunks(count, nullptr) {
     FThread = std::thread(&TSoundPlayer::Run, this);
 }
 
@@ -199,7 +200,7 @@ void TSoundPlayer::Start(const TRequest& request) {
         const std::lock_guard<std::mutex> guard(FLock);
         ++(FCounts.*field);
     };
-    if (now - request.At > LatestStart) {
+    if (now - request.At > FLatestStart) {
         count(&TCounts::Late);
         return;
     }

@@ -56,8 +56,10 @@ public:
     static constexpr auto RetryAfter = std::chrono::seconds(10);
 
     // Nothing of SDL's audio is started before the first Ready, Prepare or
-    // Play while on.
-    TSoundPlayer(TClipSource clips, size_t count, bool on);
+    // Play while on. A sound that cannot start within latestStart of its
+    // request is dropped.
+    TSoundPlayer(TClipSource clips, size_t count, bool on,
+                 std::chrono::milliseconds latestStart = LatestStart);
     ~TSoundPlayer();
     TSoundPlayer(const TSoundPlayer&) = delete;
     TSoundPlayer& operator=(const TSoundPlayer&) = delete;
@@ -117,6 +119,7 @@ private:
     Mix_Chunk* Chunk(size_t clip);
 
     const TClipSource FClips;
+    const std::chrono::milliseconds FLatestStart;
 
     // Shared with the player's thread.
     mutable std::mutex FLock;

@@ -72,12 +72,15 @@ protected:
         ::setenv("SDL_DISKAUDIOFILE", Output.c_str(), 1);
     }
 
-    TSoundPlayer MakePlayer(bool on) {
+    // The tests that listen for a sound give it a second to start: a machine
+    // busy with other tests may take longer than the player's own limit to
+    // start SDL's audio and open the device.
+    TSoundPlayer MakePlayer(bool on, std::chrono::milliseconds latestStart = 1s) {
         const auto clips = [this](size_t n) {
             const std::vector<uint8_t>& wav = n == ShortClip ? Short : Long;
             return TClip{wav.data(), wav.size()};
         };
-        return TSoundPlayer(clips, 2, on);
+        return TSoundPlayer(clips, 2, on, latestStart);
     }
 
     // The samples the device has played so far.
@@ -185,7 +188,7 @@ TEST_F(SoundPlayerTest, SwitchedOffWhilePlayingItClosesAtOnceAndOnAgainItPlays) 
 }
 
 TEST_F(SoundPlayerTest, ASoundThatCannotStartInTimeIsDroppedNotPlayedLate) {
-    TSoundPlayer player = MakePlayer(true);
+    TSoundPlayer player = MakePlayer(true, TSoundPlayer::LatestStart);
     player.Play(ShortClip, {}, TSoundPlayer::TClock::now() - TSoundPlayer::LatestStart - 30ms);
     player.Settle();
     const TSoundPlayer::TCounts counts = player.Counts();
@@ -207,12 +210,12 @@ TEST_F(SoundPlayerTest, SoundsOverlapAndOneForWhichNoChannelIsFreeIsDropped) {
     }
     player.Settle();
     // Every request is done with at once: as many play as there are
-    // channels, and the rest are dropped (or, on a machine too busy to start
-    // them in time, late), never kept waiting for a channel.
+    // channels, and the rest are dropped, never kept waiting for a channel.
     const TSoundPlayer::TCounts counts = player.Counts();
-    EXPECT_EQ(counts.Started + counts.Busy + counts.Late, static_cast<uint32_t>(burst + 1));
+    EXPECT_EQ(counts.Late, 0u);
+    EXPECT_EQ(counts.Started + counts.Busy, static_cast<uint32_t>(burst + 1));
     EXPECT_LE(counts.Started, static_cast<uint32_t>(TSoundPlayer::Channels));
-    EXPECT_GE(counts.Busy + counts.Late, 3u);
+    EXPECT_GE(counts.Busy, 3u);
 }
 
 TEST_F(SoundPlayerTest, StopAllSilencesWhatIsPlaying) {
