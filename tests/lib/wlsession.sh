@@ -5,9 +5,9 @@
 # nobody when the test runs as root, since sway refuses root, with a home and
 # a runtime folder of its own in $work); start_sway; start_keyboard and keys,
 # one virtual keyboard for the whole test; view and wait_view, where a window
-# lies; shoot, a screenshot; and open_game and locate. At exit it stops the programs
-# whose ids are in $app_pid, the keyboard and the compositor, and removes
-# $work.
+# lies; shoot, a screenshot; and open_game and locate. At exit it stops the
+# programs whose ids are in $app_pid, the keyboard and the compositor, and
+# removes $work.
 work=$(mktemp -d)
 chmod 0755 "$work"
 sway_pid= keyboard_pid= app_pid=
