@@ -26,17 +26,24 @@ trap 'kill $recorder_pid $pulse_pid 2>/dev/null || true; cleanup' EXIT
 for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 pactl info >/dev/null 2>&1 || fail "the sound server did not start: $(tail -n 3 "$work/pulse.log")"
 
-# The recording: 48000 samples a second of one channel, 16 bits each.
-record() { # file
-    parec -d null.monitor --raw --format=s16le --rate=48000 --channels=1 --latency-msec=5 >"$1" &
-    recorder_pid=$!
-    sleep 0.5
+# The recording: 48000 samples a second of one channel, 16 bits each, one for
+# the whole test, started now: parec took over a second to start on a loaded
+# machine. The monitor gives silence while nothing plays, so the file grows
+# all the time; record and stop_recording cut a part of it out.
+parec -d null.monitor --raw --format=s16le --rate=48000 --channels=1 --latency-msec=5 \
+    >"$work/recording.raw" &
+recorder_pid=$!
+for _ in $(seq 100); do [ -s "$work/recording.raw" ] && break; sleep 0.1; done
+[ -s "$work/recording.raw" ] || fail "parec recorded nothing"
+recorded_bytes() { echo $(($(stat -c %s "$work/recording.raw") / 2 * 2)); }
+record() { # file: what is heard from now on goes to file
+    recording_file=$1 recording_from=$(recorded_bytes)
 }
 stop_recording() {
     sleep 0.5
-    kill "$recorder_pid"
-    wait "$recorder_pid" 2>/dev/null || true
-    recorder_pid=
+    local to
+    to=$(recorded_bytes)
+    tail -c +$((recording_from + 1)) "$work/recording.raw" | head -c $((to - recording_from)) >"$recording_file"
 }
 # The stretches of sound in a recording, one a line: "START LENGTH" in
 # milliseconds from its start, in 10 ms steps; a gap of less than 100 ms
@@ -117,24 +124,29 @@ wait "$app_pid" 2>/dev/null || true
 mapfile -t heard < <(stretches "$work/on.raw")
 summary="heard (ms from the recording's start: start length): ${heard[*]:-nothing}"
 # In order: the ticks of two moves and a rotation, the landing with its
-# chimes, the end. The first tick may come later than the others, as the
-# sound device opens for it; from then on the sounds keep the keys' pace.
-[ "${#heard[@]}" -eq 5 ] || fail "not five stretches of sound; $summary"
+# chimes, the end. A cascade of several passes may be heard as several
+# stretches, a chime each, where the wait between passes is long. The first
+# tick may come later than the others, as the sound device opens for it;
+# from then on the sounds keep the keys' pace.
+((${#heard[@]} >= 5)) || fail "not five stretches of sound or more; $summary"
 starts=() lengths=()
 for line in "${heard[@]}"; do
     read -r start length <<<"$line"
     starts+=("$start") lengths+=("$length")
 done
+last=$((${#heard[@]} - 1))
 for i in 0 1 2; do
     ((lengths[i] <= 120)) || fail "stretch $((i + 1)) is no tick of a move or rotation; $summary"
 done
-((lengths[3] >= 300)) || fail "the landing made no chime: ${lengths[3]} ms; $summary"
-((lengths[4] >= 600)) || fail "the end of the game sounded for ${lengths[4]} ms; $summary"
+for ((i = 3; i < last; i++)); do
+    ((lengths[i] >= 300)) || fail "stretch $((i + 1)) is no landing or pass with a chime: ${lengths[i]} ms; $summary"
+done
+((lengths[last] >= 600)) || fail "the end of the game sounded for ${lengths[last]} ms; $summary"
 near() { # heard-gap wall-gap what
     (($1 - $2 > -150 && $1 - $2 < 150)) || fail "$3 came $1 ms after the sound before, not about $2 ms; $summary"
 }
 near $((starts[2] - starts[1])) $((ctrl - left2)) "the rotation's tick"
-near $((starts[4] - starts[2])) $((escape - ctrl)) "the end of the game"
+near $((starts[last] - starts[2])) $((escape - ctrl)) "the end of the game"
 echo "e2e: sound on: $summary"
 
 # Sound off: nothing heard, and the game never connects to the server.
