@@ -22,6 +22,11 @@ constexpr size_t FirstChime = std::size(Effects);
 // seconds apart, and it closes as soon as they end.
 constexpr auto PlayerLinger = std::chrono::milliseconds(1500);
 
+// A tick or a chime heard late would be out of step with the play, and is
+// dropped; the end of a game marks a moment rather than a beat, and is better
+// heard a little late, where the device is slow to open, than not at all.
+constexpr auto EndLatest = std::chrono::milliseconds(150);
+
 size_t ClipOf(TSound sound, uint8_t pass) {
     if (sound == TSound::Vanish) {
         return FirstChime + static_cast<size_t>(std::clamp<int>(pass, 1, TSoundEffects::Chimes)) -
@@ -71,7 +76,12 @@ TSoundEffects::~TSoundEffects() {
 
 void TSoundEffects::Play(TSound sound, uint8_t pass) {
     const bool players = sound == TSound::Move || sound == TSound::Rotate;
-    FPlayer->Play(ClipOf(sound, pass), players ? PlayerLinger : TSoundPlayer::TClock::duration{});
+    const bool end = sound == TSound::GameOver || sound == TSound::HighScore;
+    FPlayer->Play(ClipOf(sound, pass), players ? PlayerLinger : TSoundPlayer::TClock::duration{},
+                  end ? EndLatest : TSoundPlayer::LatestStart);
+    if (sound == TSound::Vanish && pass < Chimes) {
+        FPlayer->Load(ClipOf(sound, static_cast<uint8_t>(pass + 1))); // the next pass's
+    }
 }
 
 void TSoundEffects::StopAll() {
@@ -79,7 +89,10 @@ void TSoundEffects::StopAll() {
 }
 
 void TSoundEffects::Prepare(uint32_t ms) {
+    // A landing is due: its thump and, if it makes a line, the first chime.
     FPlayer->Prepare(TSoundPlayer::TClock::now() + std::chrono::milliseconds(ms));
+    FPlayer->Load(ClipOf(TSound::Land, 0));
+    FPlayer->Load(ClipOf(TSound::Vanish, 1));
 }
 
 void TSoundEffects::Ready() {

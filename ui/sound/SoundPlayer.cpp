@@ -42,9 +42,8 @@ void QuietAlsa() {
 
 } // namespace
 
-TSoundPlayer::TSoundPlayer(TClipSource clips, size_t count, bool on,
-                           std::chrono::milliseconds latestStart)
-    : FClips(std::move(clips)), FLatestStart(latestStart), FOn(on), FChunks(count, nullptr) {
+TSoundPlayer::TSoundPlayer(TClipSource clips, size_t count, bool on)
+    : FClips(std::move(clips)), FOn(on), FChunks(count, nullptr) {
     FThread = std::thread(&TSoundPlayer::Run, this);
 }
 
@@ -61,8 +60,9 @@ void TSoundPlayer::SetOn(bool on) {
     Post({on ? TRequest::TKind::On : TRequest::TKind::Off, 0, {}, TClock::now()});
 }
 
-void TSoundPlayer::Play(size_t clip, TClock::duration linger, TClock::time_point at) {
-    Post({TRequest::TKind::Play, clip, linger, at});
+void TSoundPlayer::Play(size_t clip, TClock::duration linger, TClock::duration latest,
+                        TClock::time_point at) {
+    Post({TRequest::TKind::Play, clip, linger, at, latest});
 }
 
 void TSoundPlayer::StopAll() {
@@ -75,6 +75,10 @@ void TSoundPlayer::Ready() {
 
 void TSoundPlayer::Prepare(TClock::time_point due) {
     Post({TRequest::TKind::Prepare, 0, {}, due});
+}
+
+void TSoundPlayer::Load(size_t clip) {
+    Post({TRequest::TKind::Load, clip, {}, TClock::now()});
 }
 
 TSoundPlayer::TCounts TSoundPlayer::Counts() const {
@@ -132,6 +136,7 @@ void TSoundPlayer::Run() {
         if (FLookAt && now >= *FLookAt) {
             Look(now);
         }
+        LoadAhead();
         lock.lock();
         FCarried += requests.size();
         FSettled.notify_all();
@@ -156,6 +161,12 @@ void TSoundPlayer::Carry(const TRequest& request) {
     case TRequest::TKind::Ready:
         if (FOn) {
             StartAudio();
+        }
+        break;
+    case TRequest::TKind::Load:
+        if (request.Clip < FChunks.size() && FChunks[request.Clip] == nullptr &&
+            std::find(FAhead.begin(), FAhead.end(), request.Clip) == FAhead.end()) {
+            FAhead.push_back(request.Clip);
         }
         break;
     case TRequest::TKind::Prepare:
@@ -200,7 +211,7 @@ void TSoundPlayer::Start(const TRequest& request) {
         const std::lock_guard<std::mutex> guard(FLock);
         ++(FCounts.*field);
     };
-    if (now - request.At > FLatestStart) {
+    if (now - request.At > request.Latest) {
         count(&TCounts::Late);
         return;
     }
@@ -342,6 +353,24 @@ void TSoundPlayer::Fail(const char* reason) {
     }
     FRetryAt = TClock::now() + FRetryDelay;
     FRetryDelay = std::min<TClock::duration>(FRetryDelay * 2, LongestRetry);
+}
+
+void TSoundPlayer::LoadAhead() {
+    if (!FDeviceOpen) {
+        return; // the clips wait for the device: SDL_mixer reads them for it
+    }
+    // One at a time, and none while a request waits: a sound asked for
+    // meanwhile comes first.
+    while (!FAhead.empty()) {
+        {
+            const std::lock_guard<std::mutex> guard(FLock);
+            if (!FRequests.empty()) {
+                return;
+            }
+        }
+        Chunk(FAhead.front());
+        FAhead.erase(FAhead.begin());
+    }
 }
 
 Mix_Chunk* TSoundPlayer::Chunk(size_t clip) {

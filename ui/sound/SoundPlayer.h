@@ -7,8 +7,9 @@
 // player's for as long as more are likely to follow: an open device wakes the
 // program a hundred times a second even when it plays nothing, so between
 // sounds it is closed. A sound is heard at once or not at all: one that
-// cannot start within LatestStart of its request is dropped, and so is one
-// for which every channel is busy; nothing waits in a queue.
+// cannot start within the latest start of its request (LatestStart unless
+// the request gives its own) is dropped, and so is one for which every
+// channel is busy; nothing waits in a queue.
 #pragma once
 
 #include <chrono>
@@ -56,10 +57,8 @@ public:
     static constexpr auto RetryAfter = std::chrono::seconds(10);
 
     // Nothing of SDL's audio is started before the first Ready, Prepare or
-    // Play while on. A sound that cannot start within latestStart of its
-    // request is dropped.
-    TSoundPlayer(TClipSource clips, size_t count, bool on,
-                 std::chrono::milliseconds latestStart = LatestStart);
+    // Play while on.
+    TSoundPlayer(TClipSource clips, size_t count, bool on);
     ~TSoundPlayer();
     TSoundPlayer(const TSoundPlayer&) = delete;
     TSoundPlayer& operator=(const TSoundPlayer&) = delete;
@@ -70,14 +69,20 @@ public:
     // Sounds are coming soon (a game starts): SDL's audio and SDL_mixer are
     // started now, so that the first of them does not wait for them.
     void Ready();
-    // Plays clip number clip, asked for at the moment at, and keeps the
-    // device open for linger after it has ended.
-    void Play(size_t clip, TClock::duration linger, TClock::time_point at = TClock::now());
+    // Plays clip number clip, asked for at the moment at, unless it cannot
+    // start within latest of that, and keeps the device open for linger after
+    // it has ended.
+    void Play(size_t clip, TClock::duration linger, TClock::duration latest = LatestStart,
+              TClock::time_point at = TClock::now());
     // Stops every sound that is playing.
     void StopAll();
     // A sound is likely at the moment due: the device is opened shortly
     // before, if it is not open then.
     void Prepare(TClock::time_point due);
+    // Clip number clip is likely to be played soon: it is made ready to play
+    // once the device is open and no sound waits, so that playing it then,
+    // or a sound asked for right after it, does not wait for its reading.
+    void Load(size_t clip);
 
     // What became of the sounds asked for, for the tests and the bench.
     struct TCounts {
@@ -93,10 +98,11 @@ public:
 
 private:
     struct TRequest {
-        enum class TKind : uint8_t { Play, Stop, Prepare, Ready, On, Off } Kind;
+        enum class TKind : uint8_t { Play, Stop, Prepare, Load, Ready, On, Off } Kind;
         size_t Clip;
         TClock::duration Linger;
         TClock::time_point At;
+        TClock::duration Latest{};
     };
     void Post(const TRequest& request);
     void Run();
@@ -117,9 +123,10 @@ private:
     // The moment to open the device for a prepared sound has come.
     void Warm(TClock::time_point now);
     Mix_Chunk* Chunk(size_t clip);
+    // Reads the clips asked for by Load, while the device is open.
+    void LoadAhead();
 
     const TClipSource FClips;
-    const std::chrono::milliseconds FLatestStart;
 
     // Shared with the player's thread.
     mutable std::mutex FLock;
@@ -144,6 +151,7 @@ private:
     std::optional<TClock::time_point> FWarmAt; // a prepared sound's opening
     TClock::time_point FDue;                   // and its moment
     std::vector<Mix_Chunk*> FChunks;
+    std::vector<size_t> FAhead; // asked for by Load, not yet read
 
     std::thread FThread;
 };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -72,15 +73,13 @@ protected:
         ::setenv("SDL_DISKAUDIOFILE", Output.c_str(), 1);
     }
 
-    // The tests that listen for a sound give it a second to start: a machine
-    // busy with other tests may take longer than the player's own limit to
-    // start SDL's audio and open the device.
-    TSoundPlayer MakePlayer(bool on, std::chrono::milliseconds latestStart = 1s) {
+    TSoundPlayer MakePlayer(bool on) {
         const auto clips = [this](size_t n) {
+            ++Reads[n];
             const std::vector<uint8_t>& wav = n == ShortClip ? Short : Long;
             return TClip{wav.data(), wav.size()};
         };
-        return TSoundPlayer(clips, 2, on, latestStart);
+        return TSoundPlayer(clips, 2, on);
     }
 
     // The samples the device has played so far.
@@ -107,11 +106,17 @@ protected:
     const std::vector<uint8_t> Short = ToneWav(40);
     const std::vector<uint8_t> Long = ToneWav(1500);
     static constexpr size_t ShortClip = 0, LongClip = 1;
+    // How often each clip was read, on the player's thread.
+    std::atomic<int> Reads[2] = {0, 0};
+    // The tests that listen for a sound give it a second to start: a machine
+    // busy with other tests may take longer than the player's own limit to
+    // start SDL's audio and open the device.
+    static constexpr auto Patient = std::chrono::milliseconds(1s);
 };
 
 TEST_F(SoundPlayerTest, ASoundIsPlayedAndTheDeviceClosesOnceItAndItsLingerAreOver) {
     TSoundPlayer player = MakePlayer(true);
-    player.Play(ShortClip, 2s);
+    player.Play(ShortClip, 2s, Patient);
     player.Settle();
     EXPECT_TRUE(player.DeviceOpen());
     EXPECT_TRUE(Eventually([&] { return Heard(Played()); }));
@@ -120,7 +125,7 @@ TEST_F(SoundPlayerTest, ASoundIsPlayedAndTheDeviceClosesOnceItAndItsLingerAreOve
     EXPECT_TRUE(player.DeviceOpen());
     // ...and then it closes, and is opened again for the next sound.
     EXPECT_TRUE(Eventually([&] { return !player.DeviceOpen(); }));
-    player.Play(ShortClip, {});
+    player.Play(ShortClip, {}, Patient);
     player.Settle();
     EXPECT_TRUE(Eventually([&] { return !player.DeviceOpen(); }));
     const TSoundPlayer::TCounts counts = player.Counts();
@@ -134,7 +139,7 @@ TEST_F(SoundPlayerTest, ASoundThatIsDueFindsTheDeviceOpenAndItClosesIfNoneCame) 
     player.Settle();
     EXPECT_FALSE(player.DeviceOpen()); // not yet: a moment before the sound
     ASSERT_TRUE(Eventually([&] { return player.DeviceOpen(); }));
-    player.Play(ShortClip, {});
+    player.Play(ShortClip, {}, Patient);
     player.Settle();
     EXPECT_EQ(player.Counts().Opened, 1u); // the sound found it open
     EXPECT_EQ(player.Counts().Started, 1u);
@@ -145,6 +150,21 @@ TEST_F(SoundPlayerTest, ASoundThatIsDueFindsTheDeviceOpenAndItClosesIfNoneCame) 
     player.Settle();
     ASSERT_TRUE(Eventually([&] { return player.Counts().Opened == 2; }));
     EXPECT_TRUE(Eventually([&] { return !player.DeviceOpen(); }));
+}
+
+TEST_F(SoundPlayerTest, AClipAskedForAheadIsReadOnceTheDeviceOpensAndNotAgainWhenPlayed) {
+    TSoundPlayer player = MakePlayer(true);
+    player.Load(LongClip);
+    player.Settle();
+    EXPECT_EQ(Reads[LongClip], 0); // SDL_mixer reads a clip for an open device
+    player.Prepare(TSoundPlayer::TClock::now());
+    player.Settle();
+    ASSERT_TRUE(Eventually([&] { return Reads[LongClip] == 1; }));
+    EXPECT_EQ(Reads[ShortClip], 0);
+    player.Play(LongClip, {}, Patient);
+    player.Settle();
+    EXPECT_EQ(player.Counts().Started, 1u);
+    EXPECT_EQ(Reads[LongClip], 1);
 }
 
 TEST_F(SoundPlayerTest, SdlsAudioStartsWhenAGameStartsAndTheDeviceOpensWithTheFirstSound) {
@@ -160,7 +180,7 @@ TEST_F(SoundPlayerTest, SdlsAudioStartsWhenAGameStartsAndTheDeviceOpensWithTheFi
 TEST_F(SoundPlayerTest, SwitchedOffFromTheStartItStartsNothingOfSdlsAudio) {
     TSoundPlayer player = MakePlayer(false);
     player.Ready();
-    player.Play(ShortClip, {});
+    player.Play(ShortClip, {}, Patient);
     player.Settle();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     EXPECT_FALSE(player.DeviceOpen());
@@ -170,17 +190,17 @@ TEST_F(SoundPlayerTest, SwitchedOffFromTheStartItStartsNothingOfSdlsAudio) {
 
 TEST_F(SoundPlayerTest, SwitchedOffWhilePlayingItClosesAtOnceAndOnAgainItPlays) {
     TSoundPlayer player = MakePlayer(true);
-    player.Play(LongClip, {});
+    player.Play(LongClip, {}, Patient);
     player.SetOn(false);
     player.Settle();
     EXPECT_FALSE(player.DeviceOpen());
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
-    player.Play(ShortClip, {});
+    player.Play(ShortClip, {}, Patient);
     player.Settle();
     EXPECT_EQ(player.Counts().Started, 1u);
 
     player.SetOn(true);
-    player.Play(ShortClip, {});
+    player.Play(ShortClip, {}, Patient);
     player.Settle();
     const TSoundPlayer::TCounts counts = player.Counts();
     EXPECT_EQ(counts.Started, 2u);
@@ -188,8 +208,9 @@ TEST_F(SoundPlayerTest, SwitchedOffWhilePlayingItClosesAtOnceAndOnAgainItPlays) 
 }
 
 TEST_F(SoundPlayerTest, ASoundThatCannotStartInTimeIsDroppedNotPlayedLate) {
-    TSoundPlayer player = MakePlayer(true, TSoundPlayer::LatestStart);
-    player.Play(ShortClip, {}, TSoundPlayer::TClock::now() - TSoundPlayer::LatestStart - 30ms);
+    TSoundPlayer player = MakePlayer(true);
+    player.Play(ShortClip, {}, TSoundPlayer::LatestStart,
+                TSoundPlayer::TClock::now() - TSoundPlayer::LatestStart - 30ms);
     player.Settle();
     const TSoundPlayer::TCounts counts = player.Counts();
     EXPECT_EQ(counts.Late, 1u);
@@ -202,11 +223,11 @@ TEST_F(SoundPlayerTest, ASoundThatCannotStartInTimeIsDroppedNotPlayedLate) {
 
 TEST_F(SoundPlayerTest, SoundsOverlapAndOneForWhichNoChannelIsFreeIsDropped) {
     TSoundPlayer player = MakePlayer(true);
-    player.Play(ShortClip, 10s); // the device opens, and stays open
+    player.Play(ShortClip, 10s, Patient); // the device opens, and stays open
     player.Settle();
     const int burst = TSoundPlayer::Channels + 3;
     for (int i = 0; i < burst; ++i) {
-        player.Play(LongClip, {});
+        player.Play(LongClip, {}, Patient);
     }
     player.Settle();
     // Every request is done with at once: as many play as there are
@@ -220,7 +241,7 @@ TEST_F(SoundPlayerTest, SoundsOverlapAndOneForWhichNoChannelIsFreeIsDropped) {
 
 TEST_F(SoundPlayerTest, StopAllSilencesWhatIsPlaying) {
     TSoundPlayer player = MakePlayer(true);
-    player.Play(LongClip, {});
+    player.Play(LongClip, {}, Patient);
     ASSERT_TRUE(Eventually([&] { return Heard(Played()); }));
     player.StopAll();
     player.Settle();
@@ -239,10 +260,10 @@ TEST_F(SoundPlayerTest, WithoutASoundSystemItSaysSoOnceAndPlaysOnSilently) {
     ::testing::internal::CaptureStderr();
     {
         TSoundPlayer player = MakePlayer(true);
-        player.Play(ShortClip, {});
+        player.Play(ShortClip, {}, Patient);
         player.SetOn(false);
         player.SetOn(true); // tries again at once: the player asked for sound
-        player.Play(ShortClip, {});
+        player.Play(ShortClip, {}, Patient);
         player.Settle();
         EXPECT_EQ(player.Counts().Started, 0u);
         EXPECT_FALSE(player.DeviceOpen());
