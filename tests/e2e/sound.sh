@@ -43,7 +43,8 @@ stop_recording() {
     sleep 0.5
     local to
     to=$(recorded_bytes)
-    tail -c +$((recording_from + 1)) "$work/recording.raw" | head -c $((to - recording_from)) >"$recording_file"
+    dd if="$work/recording.raw" of="$recording_file" iflag=skip_bytes,count_bytes \
+        skip="$recording_from" count=$((to - recording_from)) status=none
 }
 # The stretches of sound in a recording, one a line: "START LENGTH" in
 # milliseconds from its start, in 10 ms steps; a gap of less than 100 ms
