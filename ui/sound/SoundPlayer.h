@@ -31,9 +31,10 @@ struct TClip {
     const void* data;
     size_t size;
 };
-// Gives clip number n; asked on the player's thread, once for each clip,
-// when it is first played, so that the bytes of a sound never played are
-// never read. An empty clip is not played.
+// Gives clip number n; asked on the player's thread when the clip is first
+// played or read ahead (and again after the sound was switched off and on),
+// so that the bytes of a sound never played are never read. An empty clip is
+// not played.
 using TClipSource = std::function<TClip(size_t n)>;
 
 class TSoundPlayer {
