@@ -39,9 +39,11 @@ int main(int argc, char** argv) {
     auto* form3 = new TForm3(*form1);
     form1->SetSecondaryWindows(form2, form3);
     new TController(*form1); // owned by the window
-    auto sounds = std::make_unique<TSoundEffects>(*form1);
+    auto sounds = std::make_unique<TSoundEffects>(form1->SoundOn());
+    form1->SetSoundOutput(sounds.get());
 
     const int result = TApplication::exec();
+    form1->SetSoundOutput(nullptr);
     sounds.reset();
     delete form3; // a window of its own
     delete form1; // and the settings window it owns

@@ -34,7 +34,8 @@ void Games(double minSeconds) {
         }
         std::ofstream(host.ProfileFileName(), std::ios::binary) << table;
     }
-    const uint16_t keys[] = {VK_LEFT, VK_RIGHT, VK_CONTROL, VK_SHIFT, VK_DOWN};
+    const uint16_t keys[] = {VirtualKey::Left, VirtualKey::Right, VirtualKey::Control,
+                             VirtualKey::Shift, VirtualKey::Down};
     host.TimeLimit = UINT64_MAX;
     uint64_t games = 0, landings = 0;
     // A player who presses a key every 30 to 300 ms of the virtual clock; a

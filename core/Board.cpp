@@ -2,9 +2,9 @@
 #include "core/Game.h"
 
 void TGame::DrawShape(int32_t col, int32_t row, uint8_t code) {
-    // Rows 0 and above lie above the client area: the host clips them away,
-    // which is what keeps a trio above the well out of sight.
-    PaintWell((col - 1) * CellSize, (row - 1) * CellSize, JewelPictures[code]);
+    // Rows 0 and above lie above the client area: the view shows nothing of
+    // them, which is what keeps a trio above the well out of sight.
+    FRoles.View.PaintCell(col, row, TCellPicture::Jewel(code));
 }
 
 bool TGame::PieceCollided() {

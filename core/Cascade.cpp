@@ -98,16 +98,17 @@ void TGame::CountAndScore(uint16_t matches, uint16_t removed, uint8_t pass) {
 // before each frame.
 void TGame::AnimateVanish(const TWellMarks& Marked) {
     for (int32_t f = 0; f < VanishFrameCount; ++f) {
-        ProcessMessages();
+        FRoles.Pump.ProcessMessages();
         HoldWhileMenuActive();
+        const TCellPicture frame = TCellPicture::VanishFrame(static_cast<uint8_t>(f + 1));
         for (int32_t r = 1; r <= WellRows; ++r) {
             for (int32_t c = 1; c <= WellColumns; ++c) {
                 if (Marked[c - 1][r - 1]) {
-                    PaintWell((c - 1) * CellSize, (r - 1) * CellSize, VanishFrames[f]);
+                    FRoles.View.PaintCell(c, r, frame);
                 }
             }
         }
-        Sleep(FrameMs);
+        FRoles.Pump.Sleep(FrameMs);
     }
 }
 
@@ -129,8 +130,9 @@ void TGame::LetJewelsFall() {
 
 void TGame::HoldWhileMenuActive() {
     // The program ending is no reason to stand still: its game must finish.
-    while (MenuActive() && !Terminated()) {
-        SleepUntilEvent(std::numeric_limits<uint32_t>::max());
-        ProcessMessages();
+    TGamePump& pump = FRoles.Pump;
+    while (pump.MenuActive() && !pump.Terminated()) {
+        pump.SleepUntilEvent(std::numeric_limits<uint32_t>::max());
+        pump.ProcessMessages();
     }
 }

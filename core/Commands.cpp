@@ -7,46 +7,46 @@ void TGame::FormKeyDown(uint16_t Key) {
     if (GameOver) {
         // A stopped game may still be finishing (its cascade, its end steps):
         // Space starts nothing until it has returned.
-        if (Key == VK_SPACE && !FGameRunning) {
+        if (Key == VirtualKey::Space && !FGameRunning) {
             NewGame();
         }
         return;
     }
     if (Paused) {
-        if (Key == VK_PAUSE) {
+        if (Key == VirtualKey::Pause) {
             TogglePause();
         }
         return;
     }
     switch (Key) {
-    case VK_LEFT:
-    case VK_NUMPAD4:
+    case VirtualKey::Left:
+    case VirtualKey::Numpad4:
         MovePieceLeft();
         break;
-    case VK_RIGHT:
-    case VK_NUMPAD6:
+    case VirtualKey::Right:
+    case VirtualKey::Numpad6:
         MovePieceRight();
         break;
-    case VK_DOWN:
-    case VK_NUMPAD2:
+    case VirtualKey::Down:
+    case VirtualKey::Numpad2:
         // The Down key never lands the trio; the next step does.
         if (!PieceCollided()) {
             MovePieceDown();
             ++Score;
         }
         break;
-    case VK_CONTROL:
-    case VK_NUMPAD5:
+    case VirtualKey::Control:
+    case VirtualKey::Numpad5:
         RotatePiece(true);
         break;
-    case VK_SHIFT:
-    case VK_NUMPAD8:
+    case VirtualKey::Shift:
+    case VirtualKey::Numpad8:
         RotatePiece(false);
         break;
-    case VK_PAUSE:
+    case VirtualKey::Pause:
         TogglePause();
         break;
-    case VK_ESCAPE:
+    case VirtualKey::Escape:
         GameOver = true;
         break;
     default:

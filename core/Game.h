@@ -1,17 +1,35 @@
 // The game's operations. The game window derives from TGame, so these are its
-// own operations, and implements the host operations of TGameHost.
+// own operations, as the settings and the high-score table are its fields;
+// what the game needs of the desktop it asks of the roles it is given.
 #pragma once
 
-#include "core/GameHost.h"
+#include "core/GamePump.h"
+#include "core/GameSounds.h"
 #include "core/GameState.h"
+#include "core/GameView.h"
+#include "core/HighScoreHost.h"
 #include "store/GameSettings.h"
 #include "store/HighScoreTable.h"
 
 #include <optional>
 
-class TGame : public TGameHost, public TGameSettings, public THighScoreTable {
+// The desktop as the game sees it. A front end keeps each role in an object
+// of its own (or one object takes several); they outlive the game, and the
+// game calls none of them before NewGame.
+struct TGameRoles {
+    TGameView& View;
+    TGamePump& Pump;
+    TGameSounds& Sounds;
+    THighScoreHost& HighScores;
+};
+
+class TGame : public TGameSettings, public THighScoreTable {
 public:
-    TGame();
+    // The roles are only remembered here, so a window may pass roles that
+    // are members of its own, not yet made.
+    explicit TGame(const TGameRoles& roles);
+    TGame(const TGame&) = delete;
+    TGame& operator=(const TGame&) = delete;
 
     // Draws a single cell, not a shape: the picture of code at cell (col, row).
     void DrawShape(int32_t col, int32_t row, uint8_t code);
@@ -98,6 +116,7 @@ private:
     // Between two frames of a cascade: waits, handling events, while the menu bar is in use.
     void HoldWhileMenuActive();
 
+    const TGameRoles FRoles;
     bool FGameRunning = false;
     // The step whose landing the host was told of (by the tick it follows).
     std::optional<uint32_t> FSoundDueAfter;

@@ -4,7 +4,6 @@
 #include "core/Random.h"
 
 #include <limits>
-#include <string>
 
 namespace {
 
@@ -26,13 +25,14 @@ private:
 
 } // namespace
 
-TGame::TGame() {
+TGame::TGame(const TGameRoles& roles) : FRoles(roles) {
     GameOver = true;
 }
 
 void TGame::Randomize() {
     int64_t counter = 0;
-    RandSeed = QueryPerformanceCounter(counter) ? static_cast<uint32_t>(counter) : GetTickCount();
+    RandSeed = FRoles.Pump.QueryPerformanceCounter(counter) ? static_cast<uint32_t>(counter)
+                                                            : FRoles.Pump.GetTickCount();
 }
 
 void TGame::NewGame() {
@@ -46,8 +46,9 @@ void TGame::NewGame() {
     ResetWell();
     Randomize();
     PreFill();
-    EnableGameMenu(true);
-    ClearPreview();
+    FRoles.Sounds.GameStarts();
+    FRoles.View.EnableGameMenu(true);
+    FRoles.View.ClearPreview();
     DealFirstTrios();
     Level = 1;
     DropDelay = StepInterval();
@@ -58,9 +59,9 @@ void TGame::NewGame() {
     // A game left because the program is ending has no stop request of its
     // own; from here on no game runs, and no key may act on the old trio.
     GameOver = true;
-    ProcessMessages();
+    FRoles.Pump.ProcessMessages();
     DrawWell(TWellPicture::EndStripes, TWellOrder::ColumnByColumn);
-    EnableGameMenu(false);
+    FRoles.View.EnableGameMenu(false);
     EnterHighScore();
 }
 
@@ -104,12 +105,13 @@ void TGame::DealFirstTrios() {
 // Waiting turns until the step interval has run out, then a step: the trio
 // moves down one row, lands, or cannot enter the well. Until the game is over.
 void TGame::DropLoop() {
-    uint32_t LastStepTick = GetTickCount();
+    TGamePump& pump = FRoles.Pump;
+    uint32_t LastStepTick = pump.GetTickCount();
     do {
-        const uint32_t now = GetTickCount();
+        const uint32_t now = pump.GetTickCount();
         // The menu bar in use holds the trio as a pause does. LastStepTick stays,
         // so once the bar is left a step that fell due meanwhile comes at once.
-        if (Paused || MenuActive() || now - LastStepTick < static_cast<uint32_t>(DropDelay)) {
+        if (Paused || pump.MenuActive() || now - LastStepTick < static_cast<uint32_t>(DropDelay)) {
             WaitingTurn(LastStepTick);
             continue;
         }
@@ -120,33 +122,34 @@ void TGame::DropLoop() {
         } else if (PieceRow >= 1) {
             LandTrio();
             // The next trio's first step comes a whole interval after the cascade.
-            LastStepTick = GetTickCount();
+            LastStepTick = pump.GetTickCount();
             SpawnNextTrio();
         } else {
             // The trio came to rest before it was wholly inside the well.
             GameOver = true;
         }
-    } while (!GameOver && !Terminated());
+    } while (!GameOver && !pump.Terminated());
 }
 
 // The player's commands run inside the dispatch; then the host waits, at most
 // until the next step is due.
 void TGame::WaitingTurn(uint32_t LastStepTick) {
-    ProcessMessages();
+    TGamePump& pump = FRoles.Pump;
+    pump.ProcessMessages();
     uint32_t untilStep = std::numeric_limits<uint32_t>::max();
-    if (GameOver || Terminated()) {
+    if (GameOver || pump.Terminated()) {
         untilStep = 0;
-    } else if (!Paused && !MenuActive()) {
-        const uint32_t elapsed = GetTickCount() - LastStepTick;
+    } else if (!Paused && !pump.MenuActive()) {
+        const uint32_t elapsed = pump.GetTickCount() - LastStepTick;
         const auto delay = static_cast<uint32_t>(DropDelay);
         untilStep = elapsed >= delay ? 0 : delay - elapsed;
         // The trio rests: the next step lands it, and is heard. Told once a step.
         if (PieceCollided() && FSoundDueAfter != LastStepTick) {
             FSoundDueAfter = LastStepTick;
-            SoundDueIn(untilStep);
+            FRoles.Sounds.DueIn(untilStep);
         }
     }
-    SleepUntilEvent(untilStep);
+    pump.SleepUntilEvent(untilStep);
 }
 
 // The trio goes into Board, and the cascade resolves the well.
@@ -179,10 +182,10 @@ void TGame::SpawnNextTrio() {
 }
 
 void TGame::DrawScore() {
-    ShowCounters(std::to_string(Score), std::to_string(JewelCount), std::to_string(Level));
+    FRoles.View.ShowCounters(Score, JewelCount, Level);
     if (ShowNext) {
         for (int32_t i = 0; i < 3; ++i) {
-            PaintPreview(0, i * CellSize, JewelPictures[NextPiece[i]]);
+            FRoles.View.PaintPreview(i, NextPiece[i]);
         }
     }
 }
@@ -191,13 +194,13 @@ void TGame::TogglePause() {
     Paused = !Paused;
     FSoundDueAfter.reset(); // what was due is told anew after the resume
     if (Paused) {
-        StopSounds();
+        FRoles.Sounds.StopAll();
     }
     DrawWell(Paused ? TWellPicture::PauseBands : TWellPicture::Position, TWellOrder::RowByRow);
 }
 
 void TGame::Sound(TSound sound, uint8_t pass) {
     if (!Paused) {
-        PlaySound(sound, pass);
+        FRoles.Sounds.Play(sound, pass);
     }
 }

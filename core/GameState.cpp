@@ -11,6 +11,3 @@ uint32_t Level;
 int32_t DropDelay;
 bool GameOver;
 bool Paused;
-
-const TPicture* JewelPictures[JewelKinds + 1];
-const TPicture* VanishFrames[VanishFrameCount];

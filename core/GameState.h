@@ -13,14 +13,7 @@ constexpr int32_t WellColumns = 6;
 constexpr int32_t WellRows = 13;
 constexpr int32_t BoardColumns = WellColumns + 2;
 constexpr int32_t BoardRows = WellRows + 2;
-constexpr int32_t CellSize = 46;
 constexpr int32_t VanishFrameCount = 7;
-
-// A picture the host knows how to draw. The game only passes them on.
-class TPicture {
-public:
-    virtual ~TPicture() = default;
-};
 
 static_assert(sizeof(bool) == 1, "the game's flags are one byte each");
 
@@ -35,8 +28,3 @@ extern uint32_t Level;
 extern int32_t DropDelay; // milliseconds between two steps; compared unsigned
 extern bool GameOver;     // set while no game runs, and as the request to stop
 extern bool Paused;
-
-// Filled once at start-up by the window: [0] the blank cell, [1..6] the jewels.
-extern const TPicture* JewelPictures[JewelKinds + 1];
-// The vanish animation, frame 1 at index 0.
-extern const TPicture* VanishFrames[VanishFrameCount];

@@ -9,22 +9,23 @@ void TGame::EnterHighScore() {
     const uint32_t jewels = JewelCount;
     // Another copy of the game may have saved scores since this one read the
     // table: the place, the prompt and the high-scores window go by the file.
+    THighScoreHost& host = FRoles.HighScores;
     {
-        TIniFile ini(ProfileFileName());
+        TIniFile ini(host.ProfileFileName());
         RefreshHighScores(ini);
     }
     const int place = HighScorePlace(score);
     // The end of a game is heard once: as a fanfare when the score earns a
     // place and its prompt opens, otherwise as the end. A game paused when it
     // was stopped is over now, and sounds; a program that is ending does not.
-    if (!Terminated()) {
-        PlaySound(place == 0 ? TSound::GameOver : TSound::HighScore, 0);
+    if (!FRoles.Pump.Terminated()) {
+        FRoles.Sounds.Play(place == 0 ? TSound::GameOver : TSound::HighScore, 0);
     }
     if (place == 0) {
         return;
     }
-    const std::string name = HighScoreName(InputQuery(place, score, HiName[1]));
-    TIniFile ini(ProfileFileName());
+    const std::string name = HighScoreName(host.InputQuery(place, score, HiName[1]));
+    TIniFile ini(host.ProfileFileName());
     SaveNewHighScore(ini, name, score, jewels);
 }
 
@@ -32,6 +33,6 @@ void TGame::RetryHighScoreSave() {
     if (!HasUnsavedScores()) {
         return;
     }
-    TIniFile ini(ProfileFileName());
+    TIniFile ini(FRoles.HighScores.ProfileFileName());
     SaveUnsavedScores(ini);
 }

@@ -6,14 +6,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace {
-
-QRect CellRect(int x, int y) {
-    return {x, y, CellSize, CellSize};
-}
-
-} // namespace
-
 TClientArea::TClientArea(QWidget* parent) : QWidget(parent) {
     setFixedSize(Width, Height);
     setCursor(Qt::CrossCursor);
@@ -21,26 +13,25 @@ TClientArea::TClientArea(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TClientArea::PaintWellCell(int x, int y, const TQtPicture* picture) {
-    // The game draws whole cells only; one above the well is clipped away.
-    if (x < 0 || y < 0 || x % CellSize != 0 || y % CellSize != 0) {
-        return;
-    }
-    const int c = x / CellSize;
-    const int r = y / CellSize;
-    if (c >= WellColumns || r >= WellRows) {
-        return;
-    }
-    FWell[c][r] = picture;
-    FDirty += CellRect(x, y);
+QRect TClientArea::CellRect(int col, int row) {
+    return {(col - 1) * CellSize, (row - 1) * CellSize, CellSize, CellSize};
 }
 
-void TClientArea::PaintPreviewCell(int x, int y, const TQtPicture* picture) {
-    if (x != 0 || y < 0 || y % CellSize != 0 || y / CellSize >= 3) {
+void TClientArea::PaintCell(int col, int row, const TQtPicture* picture) {
+    // A cell above or below the well lies outside the client area.
+    if (col < 1 || col > WellColumns || row < 1 || row > WellRows) {
         return;
     }
-    FPreview[y / CellSize] = picture;
-    FDirty += CellRect(PreviewOrigin.x(), PreviewOrigin.y() + y);
+    FWell[col - 1][row - 1] = picture;
+    FDirty += CellRect(col, row);
+}
+
+void TClientArea::PaintPreviewCell(int place, const TQtPicture* picture) {
+    if (place < 0 || place >= 3) {
+        return;
+    }
+    FPreview[place] = picture;
+    FDirty += QRect(PreviewOrigin.x(), PreviewOrigin.y() + place * CellSize, CellSize, CellSize);
 }
 
 void TClientArea::ClearPreview() {
@@ -74,12 +65,13 @@ void TClientArea::paintEvent(QPaintEvent* event) {
             painter.drawImage(rect, picture->For(ratio));
         }
     };
-    for (int c = 0; c < WellColumns; ++c) {
-        for (int r = 0; r < WellRows; ++r) {
-            paintCell(CellRect(c * CellSize, r * CellSize), FWell[c][r]);
+    for (int c = 1; c <= WellColumns; ++c) {
+        for (int r = 1; r <= WellRows; ++r) {
+            paintCell(CellRect(c, r), FWell[c - 1][r - 1]);
         }
     }
     for (int i = 0; i < 3; ++i) {
-        paintCell(CellRect(PreviewOrigin.x(), PreviewOrigin.y() + i * CellSize), FPreview[i]);
+        paintCell(QRect(PreviewOrigin.x(), PreviewOrigin.y() + i * CellSize, CellSize, CellSize),
+                  FPreview[i]);
     }
 }

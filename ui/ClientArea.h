@@ -10,15 +10,24 @@ class TQtPicture;
 
 class TClientArea : public QWidget {
 public:
+    // Every picture is a square of this many pixels at 1x; the well is six
+    // of them by thirteen, from the top-left corner.
+    static constexpr int CellSize = 46;
     static constexpr int Width = 362;
     static constexpr int Height = 598;
     static constexpr QPoint PreviewOrigin{285, 250};
 
     explicit TClientArea(QWidget* parent);
 
-    // Puts a picture at a pixel position of the well, 46 x 46, clipped to it.
-    void PaintWellCell(int x, int y, const TQtPicture* picture);
-    void PaintPreviewCell(int x, int y, const TQtPicture* picture);
+    // Where cell (col, row) of the well lies: column 1 at the left, row 1 at
+    // the top; a cell above the well lies above the client area.
+    static QRect CellRect(int col, int row);
+
+    // Puts a picture at cell (col, row) of the well; one outside the well's
+    // rows lies outside the client area and shows nothing.
+    void PaintCell(int col, int row, const TQtPicture* picture);
+    // Puts a picture at place 0..2 of the preview, top first.
+    void PaintPreviewCell(int place, const TQtPicture* picture);
     void ClearPreview();
     void MarkDirty(const QRect& rect) { FDirty += rect; }
     // Paints what changed and hands it to the window system now.

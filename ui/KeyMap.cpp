@@ -27,10 +27,11 @@ static_assert(std::size(KeypadDigitWithoutNumLock) == XK_KP_Insert - XK_KP_Home 
 uint16_t VirtualKeyOf(const QKeyEvent& event) {
     const uint32_t keysym = event.nativeVirtualKey();
     if (keysym >= XK_KP_0 && keysym <= XK_KP_9) {
-        return static_cast<uint16_t>(VK_NUMPAD0 + (keysym - XK_KP_0));
+        return static_cast<uint16_t>(VirtualKey::Numpad0 + (keysym - XK_KP_0));
     }
     if (keysym >= XK_KP_Home && keysym <= XK_KP_Insert) {
-        return static_cast<uint16_t>(VK_NUMPAD0 + KeypadDigitWithoutNumLock[keysym - XK_KP_Home]);
+        return static_cast<uint16_t>(VirtualKey::Numpad0 +
+                                     KeypadDigitWithoutNumLock[keysym - XK_KP_Home]);
     }
     const int key = event.key();
     if (key >= Qt::Key_A && key <= Qt::Key_Z) {
@@ -41,44 +42,44 @@ uint16_t VirtualKeyOf(const QKeyEvent& event) {
     }
     switch (key) {
     case Qt::Key_Left:
-        return VK_LEFT;
+        return VirtualKey::Left;
     case Qt::Key_Right:
-        return VK_RIGHT;
+        return VirtualKey::Right;
     case Qt::Key_Up:
-        return VK_UP;
+        return VirtualKey::Up;
     case Qt::Key_Down:
-        return VK_DOWN;
+        return VirtualKey::Down;
     case Qt::Key_Control:
-        return VK_CONTROL;
+        return VirtualKey::Control;
     case Qt::Key_Shift:
-        return VK_SHIFT;
+        return VirtualKey::Shift;
     case Qt::Key_Alt:
-        return VK_MENU;
+        return VirtualKey::Menu;
     case Qt::Key_Pause:
-        return VK_PAUSE;
+        return VirtualKey::Pause;
     case Qt::Key_Escape:
-        return VK_ESCAPE;
+        return VirtualKey::Escape;
     case Qt::Key_Space:
-        return VK_SPACE;
+        return VirtualKey::Space;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return VK_RETURN;
+        return VirtualKey::Return;
     case Qt::Key_Tab:
-        return VK_TAB;
+        return VirtualKey::Tab;
     case Qt::Key_Clear:
-        return VK_CLEAR;
+        return VirtualKey::Clear;
     case Qt::Key_PageUp:
-        return VK_PRIOR;
+        return VirtualKey::Prior;
     case Qt::Key_PageDown:
-        return VK_NEXT;
+        return VirtualKey::Next;
     case Qt::Key_End:
-        return VK_END;
+        return VirtualKey::End;
     case Qt::Key_Home:
-        return VK_HOME;
+        return VirtualKey::Home;
     case Qt::Key_Insert:
-        return VK_INSERT;
+        return VirtualKey::Insert;
     case Qt::Key_Delete:
-        return VK_DELETE;
+        return VirtualKey::Delete;
     default:
         return 0;
     }

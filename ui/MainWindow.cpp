@@ -8,34 +8,20 @@
 #include "ui/KeyMap.h"
 #include "ui/KeysBox.h"
 #include "ui/MenuBar.h"
-#include "ui/NamePrompt.h"
 #include "ui/Pictures.h"
 #include "ui/PlayerPresence.h"
-#include "ui/SoundOutput.h"
-#include "ui/common/Centre.h"
 #include "ui/common/ErrorBox.h"
 #include "ui/common/ErrorText.h"
 #include "ui/common/Fonts.h"
-#include "ui/common/NameText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QTimer>
-
-#include <chrono>
-#include <ctime>
-#include <limits>
-#include <thread>
 
 namespace {
 
 const QColor Navy(0, 0, 128);
-
-const TQtPicture* AsQt(const TPicture* picture) {
-    return static_cast<const TQtPicture*>(picture);
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y,
                   bool heading) {
@@ -56,7 +42,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x,
 
 } // namespace
 
-TForm1::TForm1(std::string profileFile) : FProfileFile(std::move(profileFile)) {
+TForm1::TForm1(std::string profileFile)
+    : TGame({FView, FPump, FSounds, FHighScoreHost}),
+      FHighScoreHost(FPump, std::move(profileFile)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brindlex"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -72,6 +60,9 @@ TForm1::TForm1(std::string profileFile) : FProfileFile(std::move(profileFile)) {
     setCentralWidget(FClient);
     CreateMenu();
     CreateLabels();
+    FView.Attach(FClient, {lblScore, lblJewels, lblLevel}, {mniNew, mniPause, mniAbort});
+    FPump.Attach(FClient, FMenuBar);
+    FHighScoreHost.Attach(this, FClient);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(sizeHint());
     // Keys held as the player left act no more on the return.
@@ -88,7 +79,7 @@ TForm1::TForm1(std::string profileFile) : FProfileFile(std::move(profileFile)) {
 
 void TForm1::FormCreate() {
     LoadPictureTables();
-    ClearPreview(); // the preview starts white
+    FClient->ClearPreview(); // the preview starts white
     GameOver = true;
     // One reading of the file for all of it: a save by another copy of the
     // game in between cannot give a table half old and half new.
@@ -171,7 +162,7 @@ void TForm1::RunCommand(const std::function<void()>& command) {
     Guarded(command);
     // A game that just ended drew its end picture after its last pause.
     FClient->Flush();
-    if (FTerminated && !GameRunning()) {
+    if (FPump.Terminated() && !GameRunning()) {
         close();
     }
 }
@@ -190,7 +181,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     if (GameRunning()) {
         // The game ends the ordinary way first; the command that started it
         // closes the window once it has.
-        FTerminated = true;
+        FPump.Terminate();
         event->ignore();
         return;
     }
@@ -242,8 +233,8 @@ void TForm1::mniSoundClick() {
     // takes it; a failed write says so, as every failed write does.
     const bool on = mniSound->isChecked();
     FSoundOn = on;
-    if (FSoundOutput != nullptr) {
-        FSoundOutput->SetOn(on);
+    if (TSoundOutput* output = FSounds.Output()) {
+        output->SetOn(on);
     }
     TIniFile ini(ProfileFileName());
     ini.WriteBatch([on](TCustomIniFile& profile) { WriteSoundSwitch(profile, on); });
@@ -253,126 +244,4 @@ void TForm1::mniKeysClick() {
     FClient->Flush();
     TKeysBox box(this);
     box.exec();
-}
-
-void TForm1::PaintWell(int32_t x, int32_t y, const TPicture* picture) {
-    FClient->PaintWellCell(x, y, AsQt(picture));
-}
-
-void TForm1::PaintPreview(int32_t x, int32_t y, const TPicture* picture) {
-    FClient->PaintPreviewCell(x, y, AsQt(picture));
-}
-
-void TForm1::ClearPreview() {
-    FClient->ClearPreview();
-}
-
-void TForm1::ShowCounters(const std::string& score, const std::string& jewels,
-                          const std::string& level) {
-    const std::pair<QLabel*, const std::string*> counters[] = {
-        {lblScore, &score}, {lblJewels, &jewels}, {lblLevel, &level}};
-    for (const auto& [label, text] : counters) {
-        const QString value = QString::fromStdString(*text);
-        if (label->text() == value) {
-            continue;
-        }
-        FClient->MarkDirty(label->geometry());
-        label->setText(value);
-        label->adjustSize();
-        FClient->MarkDirty(label->geometry());
-    }
-}
-
-void TForm1::EnableGameMenu(bool gameRunning) {
-    // A game starts: its sounds are coming, and the sound gets ready for them.
-    if (gameRunning && FSoundOutput != nullptr) {
-        FSoundOutput->Ready();
-    }
-    mniNew->setEnabled(!gameRunning);
-    mniPause->setEnabled(gameRunning);
-    mniAbort->setEnabled(gameRunning);
-}
-
-void TForm1::ProcessMessages() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    FClient->Flush();
-}
-
-void TForm1::SleepUntilEvent(uint32_t msUntilStep) {
-    FClient->Flush();
-    if (msUntilStep == 0) {
-        return;
-    }
-    // Nothing but an event or the step falling due can change what the next
-    // turn does, so sleep until the first of them.
-    QTimer due;
-    due.setSingleShot(true);
-    due.setTimerType(Qt::PreciseTimer);
-    if (msUntilStep != std::numeric_limits<uint32_t>::max()) {
-        due.start(static_cast<int>(msUntilStep));
-    }
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    FClient->Flush();
-}
-
-bool TForm1::MenuActive() {
-    // The settings and high-scores windows are no menus and hold nothing.
-    return FMenuBar->InUse();
-}
-
-uint32_t TForm1::GetTickCount() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<uint32_t>(static_cast<uint64_t>(now.tv_sec) * 1000u +
-                                 static_cast<uint64_t>(now.tv_nsec) / 1000000u);
-}
-
-void TForm1::Sleep(uint32_t ms) {
-    // What was drawn is on the screen before the pause, so it is seen for all of it.
-    FClient->Flush();
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
-bool TForm1::QueryPerformanceCounter(int64_t& counter) {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    counter = static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
-    return true;
-}
-
-std::string TForm1::InputQuery(int place, uint32_t score, const std::string& value) {
-    if (FTerminated) {
-        // The program is ending: the prompt closes at once, as cancelled.
-        return value;
-    }
-    FClient->Flush();
-    TNamePrompt dialog(HighScoreCaption(), HighScorePrompt(place, score), ShownName(value), this);
-    CentreOnScreen(&dialog, screen());
-    dialog.exec();
-    if (dialog.result() != QDialog::Accepted) {
-        return value; // byte for byte, whatever its encoding
-    }
-    return StoredName(dialog.Answer());
-}
-
-void TForm1::PlaySound(TSound sound, uint8_t pass) {
-    if (FSoundOutput != nullptr) {
-        FSoundOutput->Play(sound, pass);
-    }
-}
-
-void TForm1::StopSounds() {
-    if (FSoundOutput != nullptr) {
-        FSoundOutput->StopAll();
-    }
-}
-
-void TForm1::SoundDueIn(uint32_t ms) {
-    if (FSoundOutput != nullptr) {
-        FSoundOutput->Prepare(ms);
-    }
-}
-
-std::string TForm1::ProfileFileName() {
-    return FProfileFile.empty() ? ProfilePath() : FProfileFile;
 }

@@ -1,8 +1,13 @@
 // The game window. It carries the whole game: TGame's operations are its
-// own, and it is their host on the desktop.
+// own, and it gives the game the desktop's roles (what it shows, the event
+// pump, the sounds, the name prompt).
 #pragma once
 
 #include "core/Game.h"
+#include "frontend/SoundOutput.h"
+#include "ui/EventPump.h"
+#include "ui/GameView.h"
+#include "ui/HighScoreHost.h"
 
 #include <QMainWindow>
 
@@ -13,7 +18,6 @@ class QLabel;
 class TClientArea;
 class TMenuBar;
 class TPlayerPresence;
-class TSoundOutput;
 
 class TForm1 : public QMainWindow, public TGame {
     Q_OBJECT
@@ -50,7 +54,7 @@ public:
     TPlayerPresence* Presence() const { return FPresence; }
 
     // The game's sounds go to output from now on (nullptr: none).
-    void SetSoundOutput(TSoundOutput* output) { FSoundOutput = output; }
+    void SetSoundOutput(TSoundOutput* output) { FSounds.SetOutput(output); }
     // The Options menu's sound switch, as the profile had it at start-up or
     // the player has turned it since.
     bool SoundOn() const { return FSoundOn; }
@@ -60,25 +64,11 @@ public:
     // window closes now.
     void RunCommand(const std::function<void()>& command);
 
-    // TGameHost
-    void PaintWell(int32_t x, int32_t y, const TPicture* picture) override;
-    void PaintPreview(int32_t x, int32_t y, const TPicture* picture) override;
-    void ClearPreview() override;
-    void ShowCounters(const std::string& score, const std::string& jewels,
-                      const std::string& level) override;
-    void EnableGameMenu(bool gameRunning) override;
-    void ProcessMessages() override;
-    void SleepUntilEvent(uint32_t msUntilStep) override;
-    bool MenuActive() override;
-    uint32_t GetTickCount() override;
-    void Sleep(uint32_t ms) override;
-    bool QueryPerformanceCounter(int64_t& counter) override;
-    bool Terminated() override { return FTerminated; }
-    std::string InputQuery(int place, uint32_t score, const std::string& value) override;
-    std::string ProfileFileName() override;
-    void PlaySound(TSound sound, uint8_t pass) override;
-    void StopSounds() override;
-    void SoundDueIn(uint32_t ms) override;
+    // The window's roles, as its other parts and its tests ask about them.
+    bool MenuActive() { return FPump.MenuActive(); }
+    bool Terminated() { return FPump.Terminated(); }
+    uint32_t GetTickCount() { return FPump.GetTickCount(); }
+    std::string ProfileFileName() { return FHighScoreHost.ProfileFileName(); }
 
     void mniExitClick();
     void mniHighscoresClick();
@@ -99,13 +89,16 @@ private:
     // ends; if it fails again, the player is told that it is lost.
     void RetryHighScoreSaveAtExit();
 
+    // The game's roles. TGame, made before them, only remembers them.
+    TWindowView FView;
+    TWindowPump FPump;
+    TSoundRelay FSounds;
+    TWindowHighScoreHost FHighScoreHost;
+
     TClientArea* FClient;
     TMenuBar* FMenuBar = nullptr;
     TPlayerPresence* FPresence;
-    std::string FProfileFile;
-    bool FTerminated = false;
     QWidget* FSettingsWindow = nullptr;
     QWidget* FHighScoresWindow = nullptr;
-    TSoundOutput* FSoundOutput = nullptr;
     bool FSoundOn = true;
 };

@@ -15,6 +15,9 @@ QImage Load(const QString& path) {
 
 } // namespace
 
+const TQtPicture* JewelPictures[JewelKinds + 1];
+const TQtPicture* VanishFrames[VanishFrameCount];
+
 TQtPicture::TQtPicture(const QString& name)
     : FSingle(Load(QStringLiteral(":/pictures/%1.bmp").arg(name))),
       FDouble(Load(QStringLiteral(":/pictures/%1@2x.bmp").arg(name))) {}
@@ -49,4 +52,13 @@ void LoadPictureTables() {
     for (int f = 0; f < VanishFrameCount; ++f) {
         VanishFrames[f] = frames[f].get();
     }
+}
+
+const TQtPicture* PictureOf(TCellPicture picture) {
+    if (picture.Table == TCellPicture::TTable::Vanish) {
+        return picture.Index >= 1 && picture.Index <= VanishFrameCount
+                   ? VanishFrames[picture.Index - 1]
+                   : nullptr;
+    }
+    return picture.Index <= JewelKinds ? JewelPictures[picture.Index] : nullptr;
 }

@@ -44,7 +44,7 @@ Effect PressInRunningGame(uint16_t key, bool pausedFirst = false) {
         CurrentPiece[2] = 3;
     });
     if (pausedFirst) {
-        host.KeyAt(50, VK_PAUSE);
+        host.KeyAt(50, VirtualKey::Pause);
     }
     host.KeyAt(100, key);
     host.At(100, [&effect] {
@@ -61,23 +61,23 @@ TEST(FormKeyDown, ARunningGameFollowsTheKeyTable) {
         uint16_t key;
         Effect effect;
     } cases[] = {
-        {VK_LEFT, {3, -2, 1, 2, 3, 0, false, false}},
-        {VK_NUMPAD4, {3, -2, 1, 2, 3, 0, false, false}},
-        {VK_RIGHT, {5, -2, 1, 2, 3, 0, false, false}},
-        {VK_NUMPAD6, {5, -2, 1, 2, 3, 0, false, false}},
-        {VK_DOWN, {4, -1, 1, 2, 3, 1, false, false}},
-        {VK_NUMPAD2, {4, -1, 1, 2, 3, 1, false, false}},
-        {VK_CONTROL, {4, -2, 3, 1, 2, 0, false, false}},
-        {VK_NUMPAD5, {4, -2, 3, 1, 2, 0, false, false}},
-        {VK_SHIFT, {4, -2, 2, 3, 1, 0, false, false}},
-        {VK_NUMPAD8, {4, -2, 2, 3, 1, 0, false, false}},
-        {VK_PAUSE, {4, -2, 1, 2, 3, 0, true, false}},
-        {VK_ESCAPE, {4, -2, 1, 2, 3, 0, false, true}},
-        {VK_SPACE, spawn},
-        {VK_UP, spawn},
+        {VirtualKey::Left, {3, -2, 1, 2, 3, 0, false, false}},
+        {VirtualKey::Numpad4, {3, -2, 1, 2, 3, 0, false, false}},
+        {VirtualKey::Right, {5, -2, 1, 2, 3, 0, false, false}},
+        {VirtualKey::Numpad6, {5, -2, 1, 2, 3, 0, false, false}},
+        {VirtualKey::Down, {4, -1, 1, 2, 3, 1, false, false}},
+        {VirtualKey::Numpad2, {4, -1, 1, 2, 3, 1, false, false}},
+        {VirtualKey::Control, {4, -2, 3, 1, 2, 0, false, false}},
+        {VirtualKey::Numpad5, {4, -2, 3, 1, 2, 0, false, false}},
+        {VirtualKey::Shift, {4, -2, 2, 3, 1, 0, false, false}},
+        {VirtualKey::Numpad8, {4, -2, 2, 3, 1, 0, false, false}},
+        {VirtualKey::Pause, {4, -2, 1, 2, 3, 0, true, false}},
+        {VirtualKey::Escape, {4, -2, 1, 2, 3, 0, false, true}},
+        {VirtualKey::Space, spawn},
+        {VirtualKey::Up, spawn},
         {99, spawn},  // keypad 3
         {103, spawn}, // keypad 7
-        {VK_MENU, spawn},
+        {VirtualKey::Menu, spawn},
         {'A', spawn},
     };
     for (const auto& c : cases) {
@@ -86,17 +86,20 @@ TEST(FormKeyDown, ARunningGameFollowsTheKeyTable) {
 }
 
 TEST(FormKeyDown, WhilePausedOnlyPauseActs) {
-    for (uint16_t key : {VK_LEFT, VK_RIGHT, VK_DOWN, VK_CONTROL, VK_SHIFT, VK_ESCAPE, VK_SPACE}) {
+    for (uint16_t key : {VirtualKey::Left, VirtualKey::Right, VirtualKey::Down, VirtualKey::Control,
+                         VirtualKey::Shift, VirtualKey::Escape, VirtualKey::Space}) {
         EXPECT_EQ(PressInRunningGame(key, true), (Effect{4, -2, 1, 2, 3, 0, true, false}))
             << "key " << key;
     }
-    EXPECT_EQ(PressInRunningGame(VK_PAUSE, true), (Effect{4, -2, 1, 2, 3, 0, false, false}));
+    EXPECT_EQ(PressInRunningGame(VirtualKey::Pause, true),
+              (Effect{4, -2, 1, 2, 3, 0, false, false}));
 }
 
 TEST(FormKeyDown, WithoutAGameOnlySpaceActs) {
     ScriptedHost host;
-    for (uint16_t key : {VK_LEFT, VK_RIGHT, VK_DOWN, VK_NUMPAD2, VK_CONTROL, VK_SHIFT, VK_PAUSE,
-                         VK_ESCAPE, VK_UP}) {
+    for (uint16_t key : {VirtualKey::Left, VirtualKey::Right, VirtualKey::Down, VirtualKey::Numpad2,
+                         VirtualKey::Control, VirtualKey::Shift, VirtualKey::Pause,
+                         VirtualKey::Escape, VirtualKey::Up}) {
         host.FormKeyDown(key);
     }
     EXPECT_TRUE(host.Calls.empty());
@@ -104,7 +107,7 @@ TEST(FormKeyDown, WithoutAGameOnlySpaceActs) {
 
     // Space plays a whole game inside the key handler.
     host.At(0, [] { GameOver = true; });
-    host.FormKeyDown(VK_SPACE);
+    host.FormKeyDown(VirtualKey::Space);
     EXPECT_EQ(host.CallsStartingWith("menu game").size(), 1u);
     EXPECT_EQ(host.CallsStartingWith("menu idle").size(), 1u);
     EXPECT_FALSE(host.GameRunning());
@@ -119,8 +122,10 @@ TEST(PauseIfPlaying, PausesOnlyAPlayingGame) {
         bool paused, drawn;
     } cases[] = {
         {"a playing game", [](ScriptedHost&) {}, true, true},
-        {"a game the player paused", [](ScriptedHost& h) { h.FormKeyDown(VK_PAUSE); }, true, false},
-        {"a game asked to stop", [](ScriptedHost& h) { h.FormKeyDown(VK_ESCAPE); }, false, false},
+        {"a game the player paused", [](ScriptedHost& h) { h.FormKeyDown(VirtualKey::Pause); },
+         true, false},
+        {"a game asked to stop", [](ScriptedHost& h) { h.FormKeyDown(VirtualKey::Escape); }, false,
+         false},
     };
     for (const auto& c : cases) {
         ScriptedHost host;
@@ -165,8 +170,8 @@ TEST(GameMenu, NewGameNeverStartsASecondGameInsideTheFirst) {
     ScriptedHost host;
     host.At(100, [&host] { host.mniNewClick(); });
     host.At(200, [&host] {
-        host.FormKeyDown(VK_ESCAPE);
-        host.FormKeyDown(VK_SPACE); // the stopped game is still running
+        host.FormKeyDown(VirtualKey::Escape);
+        host.FormKeyDown(VirtualKey::Space); // the stopped game is still running
         host.mniNewClick();
     });
     host.mniNewClick();
@@ -198,7 +203,7 @@ void CompleteARowOfFivesAt7000(ScriptedHost& host) {
         CurrentPiece[2] = 5;
         NextPiece[0] = NextPiece[1] = NextPiece[2] = 3;
     });
-    host.KeyAt(10, VK_LEFT);
+    host.KeyAt(10, VirtualKey::Left);
 }
 
 // The keys pressed while the line vanishes act on the landed trio's picture only.
@@ -210,10 +215,10 @@ TEST(Cascade, KeysDuringTheAnimationActOnTheLandedTrio) {
         EXPECT_EQ(Board[3][13], CellEmpty); // already removed
         EXPECT_EQ(PieceRow, 11);
     });
-    host.KeyAt(t, VK_RIGHT);   // column 4 beside the landed trio is free
-    host.KeyAt(t, VK_CONTROL); // rotates the picture only
-    host.KeyAt(t, VK_ESCAPE);  // the cascade and the landing still complete
-    host.KeyAt(t, VK_SPACE);   // and no second game starts
+    host.KeyAt(t, VirtualKey::Right);   // column 4 beside the landed trio is free
+    host.KeyAt(t, VirtualKey::Control); // rotates the picture only
+    host.KeyAt(t, VirtualKey::Escape);  // the cascade and the landing still complete
+    host.KeyAt(t, VirtualKey::Space);   // and no second game starts
     host.NewGame();
     EXPECT_EQ(Board[3][13], 2); // fell from row 12 after the pass; Board never saw the moves
     EXPECT_EQ(Board[3][12], 1);
@@ -258,13 +263,13 @@ TEST(Cascade, AnOpenMenuHoldsTheAnimationBeforeItsNextFrame) {
 TEST(Cascade, PauseDuringTheAnimationSkipsTheRedrawUntilTheResume) {
     ScriptedHost host;
     CompleteARowOfFivesAt7000(host);
-    host.KeyAt(7080, VK_PAUSE); // in the third frame's dispatch
+    host.KeyAt(7080, VirtualKey::Pause); // in the third frame's dispatch
     host.At(7500, [&host] {
         // The bands, with the last frame drawn over them where the line was.
         EXPECT_EQ(host.ScreenRows().substr(12 * 7, 6), "ggg222");
         EXPECT_EQ(Board[3][13], 2);
     });
-    host.KeyAt(8000, VK_PAUSE);
+    host.KeyAt(8000, VirtualKey::Pause);
     host.At(8000, [&host] {
         EXPECT_EQ(host.ScreenRows().substr(10 * 7), "......\n..1...\n..2...\n");
         GameOver = true;

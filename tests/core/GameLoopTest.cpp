@@ -136,7 +136,8 @@ TEST(NewGame, TheSameSeedDealsTheSameGame) {
         host.StartingHeight = 5;
         host.Counter = 777;
         for (uint64_t t = 100; t < 60000; t += 370) {
-            host.KeyAt(t, t % 3 == 0 ? VK_LEFT : (t % 3 == 1 ? VK_RIGHT : VK_CONTROL));
+            host.KeyAt(t, t % 3 == 0 ? VirtualKey::Left
+                                     : (t % 3 == 1 ? VirtualKey::Right : VirtualKey::Control));
         }
         host.NewGame();
         if (run == 0) {
@@ -282,12 +283,12 @@ TEST(Pause, CoversTheWellWithBandsAndHoldsTheTrio) {
     ScriptedHost host;
     host.WakeEarly = true;
     StepLog steps(host);
-    host.KeyAt(1200, VK_PAUSE);
+    host.KeyAt(1200, VirtualKey::Pause);
     host.At(1300, [&host] {
         EXPECT_EQ(host.ScreenRows(), "222222\n333333\n444444\n555555\n666666\n111111\n222222\n"
                                      "333333\n444444\n555555\n666666\n111111\n222222\n");
     });
-    host.KeyAt(5000, VK_PAUSE);
+    host.KeyAt(5000, VirtualKey::Pause);
     host.At(5000, [&host] {
         // Resumed: the well shows Board again, without the trio.
         EXPECT_EQ(host.ScreenRows(), "......\n......\n......\n......\n......\n......\n"
@@ -306,9 +307,9 @@ TEST(Pause, CoversTheWellWithBandsAndHoldsTheTrio) {
 TEST(Pause, TheBandsAreDrawnRowByRow) {
     ScriptedHost host;
     host.At(100, [&host] { host.Calls.clear(); });
-    host.KeyAt(100, VK_PAUSE);
+    host.KeyAt(100, VirtualKey::Pause);
     host.At(300, [&host] { host.Calls.clear(); });
-    host.KeyAt(300, VK_PAUSE);
+    host.KeyAt(300, VirtualKey::Pause);
     host.At(300, [] { GameOver = true; });
     host.At(100, [&host] {
         EXPECT_EQ(host.Calls[0], "silence"); // first the sounds stop
@@ -340,7 +341,7 @@ TEST(DrawScore, DownPointsShowOnlyAtTheNextLanding) {
     host.WakeEarly = true;
     host.At(0, [] { SetTrios(1, 2, 3, 4); });
     for (uint64_t t = 10; t < 60; t += 10) {
-        host.KeyAt(t, VK_DOWN); // five rows down: 5 points
+        host.KeyAt(t, VirtualKey::Down); // five rows down: 5 points
     }
     host.At(100, [&host] {
         EXPECT_EQ(Score, 5u);
@@ -358,7 +359,7 @@ TEST(DrawScore, DownOnARestingTrioNeitherMovesNorScores) {
     host.WakeEarly = true;
     host.At(0, [] { SetWell(Column4UpToRow4); });
     for (uint64_t t = 10; t < 120; t += 10) {
-        host.KeyAt(t, VK_NUMPAD2);
+        host.KeyAt(t, VirtualKey::Numpad2);
     }
     host.At(200, [] {
         EXPECT_EQ(PieceRow, 1); // three rows down, then it rests on row 4

@@ -5,33 +5,30 @@
 
 namespace {
 
-TestPicture JewelTestPictures[] = {{'J', 0}, {'J', 1}, {'J', 2}, {'J', 3},
-                                   {'J', 4}, {'J', 5}, {'J', 6}};
-TestPicture VanishTestPictures[] = {{'V', 1}, {'V', 2}, {'V', 3}, {'V', 4},
-                                    {'V', 5}, {'V', 6}, {'V', 7}};
-
-const TestPicture& AsTest(const TPicture* picture) {
-    const auto* test = dynamic_cast<const TestPicture*>(picture);
-    if (test == nullptr) {
+// The pictures the game may draw: the blank cell and the six jewels, and the
+// seven vanish frames.
+void CheckPicture(TCellPicture picture) {
+    const bool jewel = picture.Table == TCellPicture::TTable::Jewel && picture.Index <= JewelKinds;
+    const bool frame = picture.Table == TCellPicture::TTable::Vanish && picture.Index >= 1 &&
+                       picture.Index <= VanishFrameCount;
+    if (!jewel && !frame) {
         throw std::logic_error("the game drew a picture that is not in its tables");
     }
-    return *test;
 }
 
-char ScreenCode(const TestPicture& picture) {
-    return picture.table == 'J' ? static_cast<char>('0' + picture.index)
-                                : static_cast<char>('a' + picture.index - 1);
+char TableCode(TCellPicture picture) {
+    return picture.Table == TCellPicture::TTable::Jewel ? 'J' : 'V';
+}
+
+char ScreenCode(TCellPicture picture) {
+    return picture.Table == TCellPicture::TTable::Jewel
+               ? static_cast<char>('0' + picture.Index)
+               : static_cast<char>('a' + picture.Index - 1);
 }
 
 } // namespace
 
-ScriptedHost::ScriptedHost() {
-    for (int k = 0; k <= JewelKinds; ++k) {
-        JewelPictures[k] = &JewelTestPictures[k];
-    }
-    for (int f = 0; f < VanishFrameCount; ++f) {
-        VanishFrames[f] = &VanishTestPictures[f];
-    }
+ScriptedHost::ScriptedHost() : TGame({*this, *this, *this, *this}) {
     for (auto& column : Screen) {
         for (auto& cell : column) {
             cell = ' ';
@@ -75,29 +72,25 @@ void ScriptedHost::Record(std::string call) {
     }
 }
 
-void ScriptedHost::PaintWell(int32_t x, int32_t y, const TPicture* picture) {
-    const TestPicture& p = AsTest(picture);
-    if (x % CellSize != 0 || y % CellSize != 0 || x < 0 || x >= WellColumns * CellSize ||
-        y >= WellRows * CellSize) {
-        throw std::logic_error("a picture drawn off the cells of the well: " + std::to_string(x) +
-                               "," + std::to_string(y));
+void ScriptedHost::PaintCell(int32_t col, int32_t row, TCellPicture picture) {
+    CheckPicture(picture);
+    if (col < 1 || col > WellColumns || row > WellRows) {
+        throw std::logic_error("a picture drawn off the cells of the well: " + std::to_string(col) +
+                               "," + std::to_string(row));
     }
-    const int32_t c = x / CellSize + 1;
-    const int32_t r = y / CellSize + 1; // rows 0 and above are clipped away
-    if (r >= 1) {
-        Screen[c][r] = ScreenCode(p);
+    if (row >= 1) { // rows 0 and above show nothing
+        Screen[col][row] = ScreenCode(picture);
     }
-    Record("W " + std::to_string(c) + " " + std::to_string(r) + " " + p.table + " " +
-           std::to_string(p.index));
+    Record("W " + std::to_string(col) + " " + std::to_string(row) + " " + TableCode(picture) + " " +
+           std::to_string(picture.Index));
 }
 
-void ScriptedHost::PaintPreview(int32_t x, int32_t y, const TPicture* picture) {
-    const TestPicture& p = AsTest(picture);
-    if (x != 0 || y % CellSize != 0 || y < 0 || y > 2 * CellSize || p.table != 'J') {
+void ScriptedHost::PaintPreview(int32_t place, uint8_t kind) {
+    if (place < 0 || place > 2 || kind < 1 || kind > JewelKinds) {
         throw std::logic_error("a preview picture off its three places");
     }
-    PreviewScreen[y / CellSize] = ScreenCode(p);
-    Record("P " + std::to_string(y / CellSize) + " J " + std::to_string(p.index));
+    PreviewScreen[place] = static_cast<char>('0' + kind);
+    Record("P " + std::to_string(place) + " J " + std::to_string(kind));
 }
 
 void ScriptedHost::ClearPreview() {
@@ -107,12 +100,11 @@ void ScriptedHost::ClearPreview() {
     Record("clear");
 }
 
-void ScriptedHost::ShowCounters(const std::string& score, const std::string& jewels,
-                                const std::string& level) {
-    CounterTexts[0] = score;
-    CounterTexts[1] = jewels;
-    CounterTexts[2] = level;
-    Record("counters " + score + " " + jewels + " " + level);
+void ScriptedHost::ShowCounters(uint32_t score, uint32_t jewels, uint32_t level) {
+    CounterTexts[0] = std::to_string(score);
+    CounterTexts[1] = std::to_string(jewels);
+    CounterTexts[2] = std::to_string(level);
+    Record("counters " + CounterTexts[0] + " " + CounterTexts[1] + " " + CounterTexts[2]);
 }
 
 void ScriptedHost::EnableGameMenu(bool gameRunning) {
@@ -183,7 +175,7 @@ std::string ScriptedHost::InputQuery(int place, uint32_t score, const std::strin
     return *PromptAnswer;
 }
 
-void ScriptedHost::PlaySound(TSound sound, uint8_t pass) {
+void ScriptedHost::Play(TSound sound, uint8_t pass) {
     switch (sound) {
     case TSound::Move:
         Record("sound move");

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-struct TestPicture : TPicture {
-    TestPicture(char t, int i) : table(t), index(i) {}
-    char table; // 'J' jewel picture (index 0..6), 'V' vanish frame (index 1..7)
-    int index;
-};
-
-class ScriptedHost : public TGame {
+// One object plays every role of the desktop, so that its record holds the
+// calls of all of them in the order they came.
+class ScriptedHost : public TGameView,
+                     public TGamePump,
+                     public TGameSounds,
+                     public THighScoreHost,
+                     public TGame {
 public:
     // The tick count starts 4 seconds before it wraps, so every game crosses 2^32.
     static constexpr uint32_t StartTick = 0xFFFFF060u;
@@ -43,6 +43,9 @@ public:
     //   "silence"                  every sound stopped
     //   "due N"                    a sound is likely in N ms
     std::vector<std::string> Calls;
+    // Games whose start readied the sound; not in the record, which keeps the
+    // drawing calls' sequences as they have always been.
+    int GamesStarted = 0;
     // What each cell of the well shows now: 'k' for jewel k, 'a'..'g' for
     // vanish frame 1..7, ' ' for never drawn. [column 1..6][row 1..13].
     char Screen[WellColumns + 1][WellRows + 1];
@@ -66,13 +69,13 @@ public:
     std::vector<std::string> CallsStartingWith(const std::string& prefix) const;
     std::string ScreenRows() const; // 13 rows of 6 characters, '\n' after each
 
-    // TGameHost
-    void PaintWell(int32_t x, int32_t y, const TPicture* picture) override;
-    void PaintPreview(int32_t x, int32_t y, const TPicture* picture) override;
+    // TGameView
+    void PaintCell(int32_t col, int32_t row, TCellPicture picture) override;
+    void PaintPreview(int32_t place, uint8_t kind) override;
     void ClearPreview() override;
-    void ShowCounters(const std::string& score, const std::string& jewels,
-                      const std::string& level) override;
+    void ShowCounters(uint32_t score, uint32_t jewels, uint32_t level) override;
     void EnableGameMenu(bool gameRunning) override;
+    // TGamePump
     void ProcessMessages() override;
     void SleepUntilEvent(uint32_t msUntilStep) override;
     bool MenuActive() override { return MenuIsActive; }
@@ -80,10 +83,13 @@ public:
     void Sleep(uint32_t ms) override;
     bool QueryPerformanceCounter(int64_t& counter) override;
     bool Terminated() override { return TerminatedFlag; }
+    // TGameSounds
+    void GameStarts() override { ++GamesStarted; }
+    void Play(TSound sound, uint8_t pass) override;
+    void StopAll() override { Record("silence"); }
+    void DueIn(uint32_t ms) override { Record("due " + std::to_string(ms)); }
+    // THighScoreHost
     std::string InputQuery(int place, uint32_t score, const std::string& value) override;
-    void PlaySound(TSound sound, uint8_t pass) override;
-    void StopSounds() override { Record("silence"); }
-    void SoundDueIn(uint32_t ms) override { Record("due " + std::to_string(ms)); }
     std::string ProfileFileName() override { return ProfileFile; }
 
 private:

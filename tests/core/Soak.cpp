@@ -44,9 +44,24 @@ void CheckInvariants(const ScriptedHost& host, bool trioExists, bool atLanding) 
     }
 }
 
-const uint16_t Keys[] = {VK_LEFT,    VK_NUMPAD4, VK_RIGHT, VK_NUMPAD6, VK_DOWN,  VK_NUMPAD2,
-                         VK_CONTROL, VK_NUMPAD5, VK_SHIFT, VK_NUMPAD8, VK_PAUSE, VK_ESCAPE,
-                         VK_SPACE,   VK_UP,      VK_MENU,  99,         103,      'Q'};
+const uint16_t Keys[] = {VirtualKey::Left,
+                         VirtualKey::Numpad4,
+                         VirtualKey::Right,
+                         VirtualKey::Numpad6,
+                         VirtualKey::Down,
+                         VirtualKey::Numpad2,
+                         VirtualKey::Control,
+                         VirtualKey::Numpad5,
+                         VirtualKey::Shift,
+                         VirtualKey::Numpad8,
+                         VirtualKey::Pause,
+                         VirtualKey::Escape,
+                         VirtualKey::Space,
+                         VirtualKey::Up,
+                         VirtualKey::Menu,
+                         99,
+                         103,
+                         'Q'};
 
 } // namespace
 
@@ -85,8 +100,8 @@ SoakResult RunSoak(uint32_t seed, uint64_t minLandings) {
                 ++result.commands;
                 if (pick < 9900) {
                     uint16_t key = Keys[std::uniform_int_distribution<size_t>(0, 17)(random)];
-                    if (key == VK_ESCAPE && !chance(1)) {
-                        key = VK_DOWN;
+                    if (key == VirtualKey::Escape && !chance(1)) {
+                        key = VirtualKey::Down;
                     }
                     host.FormKeyDown(key);
                 } else if (pick < 9950) {

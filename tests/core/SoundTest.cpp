@@ -40,14 +40,16 @@ TEST(Sounds, MovesAndRotationsSoundButDropsAndRefusedMovesDoNot) {
         std::vector<std::string> sounds;
     } cases[] = {
         {"three moves to the wall, the fourth refused",
-         {VK_LEFT, VK_LEFT, VK_LEFT, VK_LEFT},
+         {VirtualKey::Left, VirtualKey::Left, VirtualKey::Left, VirtualKey::Left},
          {"sound move", "sound move", "sound move"}},
-        {"the keypad's moves", {VK_NUMPAD6, VK_NUMPAD4}, {"sound move", "sound move"}},
+        {"the keypad's moves",
+         {VirtualKey::Numpad6, VirtualKey::Numpad4},
+         {"sound move", "sound move"}},
         {"both rotations from both keys",
-         {VK_CONTROL, VK_SHIFT, VK_NUMPAD5, VK_NUMPAD8},
+         {VirtualKey::Control, VirtualKey::Shift, VirtualKey::Numpad5, VirtualKey::Numpad8},
          {"sound rotate", "sound rotate", "sound rotate", "sound rotate"}},
-        {"drops of one row", {VK_DOWN, VK_DOWN, VK_NUMPAD2}, {}},
-        {"keys without a command", {VK_UP, VK_SPACE}, {}},
+        {"drops of one row", {VirtualKey::Down, VirtualKey::Down, VirtualKey::Numpad2}, {}},
+        {"keys without a command", {VirtualKey::Up, VirtualKey::Space}, {}},
     };
     for (const auto& c : cases) {
         ScriptedHost host;
@@ -91,7 +93,7 @@ void LandAChainOfTwoPasses(ScriptedHost& host, uint32_t jewelsBefore) {
         NextPiece[0] = NextPiece[1] = NextPiece[2] = 3;
         JewelCount = jewelsBefore;
     });
-    host.KeyAt(10, VK_LEFT);
+    host.KeyAt(10, VirtualKey::Left);
     host.At(7000, [] { GameOver = true; });
 }
 
@@ -140,8 +142,8 @@ TEST(Sounds, APausedGameIsSilentAndPausingStopsWhatPlays) {
         // 31 jewels: 34 after the first pass, 37 after the second.
         LandAChainOfTwoPasses(host, 31);
         if (c.pause) {
-            host.KeyAt(6050, VK_PAUSE);
-            host.KeyAt(6900, VK_PAUSE);
+            host.KeyAt(6050, VirtualKey::Pause);
+            host.KeyAt(6900, VirtualKey::Pause);
         }
         host.NewGame();
         EXPECT_EQ(Score, 90u) << c.what;
@@ -165,7 +167,7 @@ TEST(Sounds, TheEndSoundsOnceAsAFanfareForANewHighScoreOrElseAsTheEnd) {
         ScriptedHost host;
         LoadDefaultTable(host);
         if (c.pausedAndAborted) {
-            host.KeyAt(50, VK_PAUSE);
+            host.KeyAt(50, VirtualKey::Pause);
         }
         host.At(100, [&host, &c] {
             Score = c.score;

@@ -6,19 +6,19 @@
 uint16_t PadKey(TPadButton button, const TGame& game) {
     switch (button) {
     case TPadButton::Left:
-        return VK_LEFT;
+        return VirtualKey::Left;
     case TPadButton::Right:
-        return VK_RIGHT;
+        return VirtualKey::Right;
     case TPadButton::Down:
-        return VK_DOWN;
+        return VirtualKey::Down;
     case TPadButton::A:
-        return VK_CONTROL; // rotate down
+        return VirtualKey::Control; // rotate down
     case TPadButton::B:
-        return VK_SHIFT; // rotate up
+        return VirtualKey::Shift; // rotate up
     case TPadButton::Start:
-        return game.GameRunning() ? VK_PAUSE : VK_SPACE;
+        return game.GameRunning() ? VirtualKey::Pause : VirtualKey::Space;
     case TPadButton::Back:
-        return VK_ESCAPE;
+        return VirtualKey::Escape;
     }
     return 0;
 }

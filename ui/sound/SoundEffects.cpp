@@ -1,6 +1,5 @@
 #include "ui/sound/SoundEffects.h"
 
-#include "ui/MainWindow.h"
 #include "ui/sound/SoundPlayer.h"
 
 #include <QResource>
@@ -63,16 +62,11 @@ static void InitSoundResources() {
     Q_INIT_RESOURCE(sounds);
 }
 
-TSoundEffects::TSoundEffects(TForm1& form)
-    : FForm(form),
-      FPlayer((InitSoundResources(),
-               std::make_unique<TSoundPlayer>(CompiledInClip, ClipCount, form.SoundOn()))) {
-    FForm.SetSoundOutput(this);
-}
+TSoundEffects::TSoundEffects(bool on)
+    : FPlayer(
+          (InitSoundResources(), std::make_unique<TSoundPlayer>(CompiledInClip, ClipCount, on))) {}
 
-TSoundEffects::~TSoundEffects() {
-    FForm.SetSoundOutput(nullptr);
-}
+TSoundEffects::~TSoundEffects() = default;
 
 void TSoundEffects::Play(TSound sound, uint8_t pass) {
     const bool players = sound == TSound::Move || sound == TSound::Rotate;
@@ -88,14 +82,14 @@ void TSoundEffects::StopAll() {
     FPlayer->StopAll();
 }
 
-void TSoundEffects::Prepare(uint32_t ms) {
+void TSoundEffects::DueIn(uint32_t ms) {
     // A landing is due: its thump and, if it makes a line, the first chime.
     FPlayer->Prepare(TSoundPlayer::TClock::now() + std::chrono::milliseconds(ms));
     FPlayer->Load(ClipOf(TSound::Land, 0));
     FPlayer->Load(ClipOf(TSound::Vanish, 1));
 }
 
-void TSoundEffects::Ready() {
+void TSoundEffects::GameStarts() {
     FPlayer->Ready();
 }
 

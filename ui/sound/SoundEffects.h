@@ -3,11 +3,10 @@
 // menu's switch is on.
 #pragma once
 
-#include "ui/SoundOutput.h"
+#include "frontend/SoundOutput.h"
 
 #include <memory>
 
-class TForm1;
 class TSoundPlayer;
 
 class TSoundEffects : public TSoundOutput {
@@ -16,21 +15,20 @@ public:
     // (each removes at least 3 of the well's 78 jewels).
     static constexpr int Chimes = 26;
 
-    // Plays the sounds of form's game from now on, as its switch stands.
-    explicit TSoundEffects(TForm1& form);
+    // Plays the game's sounds, while on (the Options menu's switch).
+    explicit TSoundEffects(bool on);
     ~TSoundEffects() override;
     TSoundEffects(const TSoundEffects&) = delete;
     TSoundEffects& operator=(const TSoundEffects&) = delete;
 
+    void GameStarts() override;
     void Play(TSound sound, uint8_t pass) override;
     void StopAll() override;
-    void Prepare(uint32_t ms) override;
-    void Ready() override;
+    void DueIn(uint32_t ms) override;
     void SetOn(bool on) override;
 
     TSoundPlayer& Player() { return *FPlayer; }
 
 private:
-    TForm1& FForm;
     std::unique_ptr<TSoundPlayer> FPlayer;
 };

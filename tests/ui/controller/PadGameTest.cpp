@@ -293,6 +293,6 @@ TEST(Pad, NothingActsWhileThePlayerIsAway) {
         GameOver = true;
     });
     // The game starts from the keyboard: the pad pressed nothing so far.
-    host.FormKeyDown(VK_SPACE);
+    host.FormKeyDown(VirtualKey::Space);
     EXPECT_EQ(host.Pressed(), std::vector{TPadButton::Left});
 }

@@ -1,9 +1,9 @@
 // The Options menu's sound switch: read from the profile at start-up, turned
 // by the menu, written on its own, and followed by the game's sounds.
 #include "core/VirtualKeys.h"
+#include "frontend/SoundOutput.h"
 #include "tests/TestFiles.h"
 #include "ui/MainWindow.h"
-#include "ui/SoundOutput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,10 +18,10 @@ namespace {
 // Records what the game window asks of the sound.
 class TRecordingOutput : public TSoundOutput {
 public:
+    void GameStarts() override { Calls << QStringLiteral("ready"); }
     void Play(TSound sound, uint8_t) override { Calls << QString::number(int(sound)); }
     void StopAll() override { Calls << QStringLiteral("stop"); }
-    void Prepare(uint32_t) override {}
-    void Ready() override { Calls << QStringLiteral("ready"); }
+    void DueIn(uint32_t) override {}
     void SetOn(bool on) override { Calls << (on ? QStringLiteral("on") : QStringLiteral("off")); }
     QStringList Calls;
 };

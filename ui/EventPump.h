@@ -1,0 +1,31 @@
+// The one thread's events and time, as the game on the game window uses
+// them: Qt's event loop, nested inside the handler that started the game.
+#pragma once
+
+#include "core/GamePump.h"
+
+class TClientArea;
+class TMenuBar;
+
+class TWindowPump : public TGamePump {
+public:
+    // The window makes its parts after the game that uses them; it hands
+    // them over here, before any game starts.
+    void Attach(TClientArea* client, TMenuBar* menuBar);
+
+    void ProcessMessages() override;
+    void SleepUntilEvent(uint32_t msUntilStep) override;
+    bool MenuActive() override;
+    uint32_t GetTickCount() override;
+    void Sleep(uint32_t ms) override;
+    bool QueryPerformanceCounter(int64_t& counter) override;
+    bool Terminated() override { return FTerminated; }
+
+    // The program has been asked to end; it is never taken back.
+    void Terminate() { FTerminated = true; }
+
+private:
+    TClientArea* FClient = nullptr;
+    TMenuBar* FMenuBar = nullptr;
+    bool FTerminated = false;
+};
