@@ -1,6 +1,6 @@
 #include "ui/sound/Mixer.h"
 
-#include <dlfcn.h>
+#include "ui/platform/SharedLibrary.h"
 
 namespace {
 
@@ -9,38 +9,39 @@ namespace {
 constexpr const char* Library = "libSDL2_mixer-2.0.so.0";
 
 template <typename TFunction>
-bool Take(void* library, const char* name, TFunction& function, std::string& reason) {
-    function = reinterpret_cast<TFunction>(::dlsym(library, name));
-    if (function == nullptr) {
+bool Take(const TSharedLibrary& library, const char* name, TFunction& function,
+          std::string& reason) {
+    if (!library.Take(name, function)) {
         reason = std::string(Library) + " has no " + name;
+        return false;
     }
-    return function != nullptr;
+    return true;
 }
 
 } // namespace
 
 const TMixer* LoadMixer(std::string& reason) {
     static TMixer mixer{};
-    static bool loaded = false;
+    static std::unique_ptr<TSharedLibrary> loaded;
     if (loaded) {
         return &mixer;
     }
-    void* library = ::dlopen(Library, RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) {
-        reason = ::dlerror();
+    std::unique_ptr<TSharedLibrary> library = TSharedLibrary::Open(Library, reason);
+    if (!library) {
         return nullptr;
     }
-    loaded = Take(library, "Mix_OpenAudioDevice", mixer.OpenAudioDevice, reason) &&
-             Take(library, "Mix_AllocateChannels", mixer.AllocateChannels, reason) &&
-             Take(library, "Mix_LoadWAV_RW", mixer.LoadWAV_RW, reason) &&
-             Take(library, "Mix_PlayChannelTimed", mixer.PlayChannelTimed, reason) &&
-             Take(library, "Mix_HaltChannel", mixer.HaltChannel, reason) &&
-             Take(library, "Mix_Playing", mixer.Playing, reason) &&
-             Take(library, "Mix_FreeChunk", mixer.FreeChunk, reason) &&
-             Take(library, "Mix_CloseAudio", mixer.CloseAudio, reason);
-    if (!loaded) {
-        ::dlclose(library);
+    const bool complete = Take(*library, "Mix_OpenAudioDevice", mixer.OpenAudioDevice, reason) &&
+                          Take(*library, "Mix_AllocateChannels", mixer.AllocateChannels, reason) &&
+                          Take(*library, "Mix_LoadWAV_RW", mixer.LoadWAV_RW, reason) &&
+                          Take(*library, "Mix_PlayChannelTimed", mixer.PlayChannelTimed, reason) &&
+                          Take(*library, "Mix_HaltChannel", mixer.HaltChannel, reason) &&
+                          Take(*library, "Mix_Playing", mixer.Playing, reason) &&
+                          Take(*library, "Mix_FreeChunk", mixer.FreeChunk, reason) &&
+                          Take(*library, "Mix_CloseAudio", mixer.CloseAudio, reason);
+    if (!complete) {
         return nullptr;
     }
+    // Kept for the rest of the run: the sounds loaded through it live as long.
+    loaded = std::move(library);
     return &mixer;
 }

@@ -1,5 +1,7 @@
 #include "ui/sound/SoundPlayer.h"
 
+#include "ui/platform/SharedLibrary.h"
+#include "ui/platform/ThreadName.h"
 #include "ui/sdl/SdlSubsystems.h"
 #include "ui/sound/Mixer.h"
 
@@ -8,8 +10,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
-#include <pthread.h>
 #include <string>
 
 namespace {
@@ -29,15 +29,15 @@ void QuietAlsa() {
     if (driver == nullptr || std::strcmp(driver, "alsa") != 0) {
         return;
     }
-    void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
-    if (alsa == nullptr) {
+    const std::unique_ptr<TSharedLibrary> alsa = TSharedLibrary::IfLoaded("libasound.so.2");
+    if (!alsa) {
         return;
     }
     using THandler = void (*)(const char*, int, const char*, int, const char*, ...);
-    if (void* set = ::dlsym(alsa, "snd_lib_error_set_handler")) {
-        reinterpret_cast<int (*)(THandler)>(set)(&IgnoreAlsaError);
+    int (*setHandler)(THandler) = nullptr;
+    if (alsa->Take("snd_lib_error_set_handler", setHandler)) {
+        setHandler(&IgnoreAlsaError);
     }
-    ::dlclose(alsa);
 }
 
 } // namespace
@@ -107,7 +107,7 @@ void TSoundPlayer::Post(const TRequest& request) {
 
 void TSoundPlayer::Run() {
     // Told apart from the game's thread in a profiler and in /proc.
-    pthread_setname_np(pthread_self(), "brindlex-sound");
+    NameThisThread("brindlex-sound");
     std::unique_lock<std::mutex> lock(FLock);
     for (;;) {
         const auto ready = [this] { return FQuit || !FRequests.empty(); };
