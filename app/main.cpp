@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     auto* form2 = new tForm2(*form1, profilePath, form1);
     auto* form3 = new TForm3(*form1);
     form1->SetSecondaryWindows(form2, form3);
-    new TController(*form1); // owned by the window
+    new TController(form1->PadGame(), *form1->Presence(), form1); // owned by the window
     auto sounds = std::make_unique<TSoundEffects>(form1->SoundOn());
     form1->SetSoundOutput(sounds.get());
 

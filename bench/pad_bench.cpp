@@ -240,7 +240,7 @@ int main(int argc, char** argv) {
         form, [&form] { return form.ProfileFileName(); }, &form);
     const auto scores = std::make_unique<TForm3>(form); // a window of its own
     form.SetSecondaryWindows(settings, scores.get());
-    auto* controller = new TController(form);
+    auto* controller = new TController(form.PadGame(), *form.Presence(), &form);
 
     std::unique_ptr<VirtualPad> pad;
     std::unique_ptr<WindowReader> screen;

@@ -15,16 +15,15 @@ quint64 KeyIdentity(const QKeyEvent& event) {
 
 } // namespace
 
-TFreshKeys::TFreshKeys(QWidget* window) : QObject(window), FWindow(window) {
+TFreshKeysFilter::TFreshKeysFilter(QWidget* window) : QObject(window), FWindow(window) {
     // Keys go to the focus widget, which may be any widget of the window.
     qApp->installEventFilter(this);
 }
 
-bool TFreshKeys::eventFilter(QObject* watched, QEvent* event) {
+bool TFreshKeysFilter::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::WindowDeactivate && watched == FWindow) {
-        FPressedHere.clear();
-        FLastRelease = {};
+        FKeys.Left();
         return false;
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
@@ -36,21 +35,8 @@ bool TFreshKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    const quint64 identity = KeyIdentity(key);
-    if (key.isAutoRepeat()) {
-        return !FPressedHere.contains(identity);
-    }
-    if (type == QEvent::KeyRelease) {
-        FLastRelease = {identity, key.timestamp(), FPressedHere.remove(identity)};
-        return false;
-    }
-    const bool repeatOfTheRelease = key.timestamp() != 0 && FLastRelease.identity == identity &&
-                                    FLastRelease.timestamp == key.timestamp();
-    if (repeatOfTheRelease && !FLastRelease.pressedHere) {
-        return true;
-    }
-    if (type == QEvent::KeyPress) {
-        FPressedHere.insert(identity);
-    }
-    return false;
+    const TFreshKeys::TKind kind = type == QEvent::KeyPress     ? TFreshKeys::TKind::Press
+                                   : type == QEvent::KeyRelease ? TFreshKeys::TKind::Release
+                                                                : TFreshKeys::TKind::Announce;
+    return FKeys.Drop({kind, KeyIdentity(key), key.isAutoRepeat(), key.timestamp()});
 }

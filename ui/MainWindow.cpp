@@ -66,7 +66,7 @@ TForm1::TForm1(std::string profileFile)
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(sizeHint());
     // Keys held as the player left act no more on the return.
-    new TFreshKeys(this);
+    new TFreshKeysFilter(this);
     FPresence = new TPlayerPresence(*this);
     connect(FPresence, &TPlayerPresence::PresenceChanged, this, [this](bool present) {
         if (!present) {

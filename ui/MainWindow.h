@@ -8,6 +8,7 @@
 #include "ui/EventPump.h"
 #include "ui/GameView.h"
 #include "ui/HighScoreHost.h"
+#include "ui/PadGame.h"
 
 #include <QMainWindow>
 
@@ -52,6 +53,8 @@ public:
     TClientArea* ClientArea() const { return FClient; }
     // Whether the player is at the game; a game pauses when the player leaves.
     TPlayerPresence* Presence() const { return FPresence; }
+    // The window as a game controller acts on it.
+    TPadGame& PadGame() { return FPadGame; }
 
     // The game's sounds go to output from now on (nullptr: none).
     void SetSoundOutput(TSoundOutput* output) { FSounds.SetOutput(output); }
@@ -94,6 +97,7 @@ private:
     TWindowPump FPump;
     TSoundRelay FSounds;
     TWindowHighScoreHost FHighScoreHost;
+    TWindowPadGame FPadGame{*this};
 
     TClientArea* FClient;
     TMenuBar* FMenuBar = nullptr;

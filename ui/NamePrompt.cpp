@@ -105,7 +105,7 @@ TNamePrompt::TNamePrompt(const QString& caption, const QString& prompt, const QS
     Edit->setFocus();
     // A key still held from the game goes on repeating into the prompt as it
     // opens; those repeats are not the player's answer.
-    new TFreshKeys(this);
+    new TFreshKeysFilter(this);
 }
 
 QString TNamePrompt::Answer() const {

@@ -6,29 +6,26 @@
 
 TPlayerPresence::TPlayerPresence(QWidget& gameWindow)
     : QObject(&gameWindow), FGameWindow(gameWindow),
-      FProgramActive(QGuiApplication::applicationState() == Qt::ApplicationActive),
-      FPresent(FProgramActive && !gameWindow.isMinimized()) {
+      FPresence(QGuiApplication::applicationState() == Qt::ApplicationActive,
+                gameWindow.isMinimized()) {
     // The program as a whole: a window of its own taking the keyboard from
     // the game window (settings, high scores, a dialog) keeps it active.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
-                FProgramActive = state == Qt::ApplicationActive;
-                Update();
+                Changed(FPresence.SetProgramActive(state == Qt::ApplicationActive));
             });
     gameWindow.installEventFilter(this);
 }
 
 bool TPlayerPresence::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &FGameWindow && event->type() == QEvent::WindowStateChange) {
-        Update();
+        Changed(FPresence.SetMinimised(FGameWindow.isMinimized()));
     }
     return false;
 }
 
-void TPlayerPresence::Update() {
-    const bool present = FProgramActive && !FGameWindow.isMinimized();
-    if (present != FPresent) {
-        FPresent = present;
-        emit PresenceChanged(present);
+void TPlayerPresence::Changed(bool changed) {
+    if (changed) {
+        emit PresenceChanged(FPresence.Present());
     }
 }

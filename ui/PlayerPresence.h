@@ -1,7 +1,8 @@
-// Whether the player is at the game: the program is the active one (its game
-// window or any other window of its own has the keyboard) and the game window
-// is not minimised.
+// Whether the player is at the game, as Qt tells of the program's state and
+// the game window's (frontend/Presence.h has the rule).
 #pragma once
+
+#include "frontend/Presence.h"
 
 #include <QObject>
 
@@ -13,7 +14,7 @@ class TPlayerPresence : public QObject {
 public:
     explicit TPlayerPresence(QWidget& gameWindow);
 
-    bool Present() const { return FPresent; }
+    bool Present() const { return FPresence.Present(); }
 
 signals:
     // Sent when the player leaves (another program became active, the game
@@ -24,9 +25,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Update();
+    void Changed(bool changed);
 
     QWidget& FGameWindow;
-    bool FProgramActive;
-    bool FPresent;
+    TPresence FPresence;
 };

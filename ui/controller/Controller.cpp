@@ -1,10 +1,8 @@
 #include "ui/controller/Controller.h"
 
-#include "ui/MainWindow.h"
 #include "ui/PlayerPresence.h"
 #include "ui/controller/DeviceWatch.h"
 #include "ui/controller/GamePads.h"
-#include "ui/controller/PadKeys.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -20,14 +18,14 @@ constexpr uint32_t SettleTime = 3000;
 
 } // namespace
 
-TController::TController(TForm1& form) : QObject(&form), FForm(form) {
+TController::TController(TPadGame& game, TPlayerPresence& presence, QObject* parent)
+    : QObject(parent), FGame(game), FPresence(presence) {
     FRepeat.setSingleShot(true);
     FRepeat.setTimerType(Qt::PreciseTimer);
     FPolling.setTimerType(Qt::PreciseTimer);
     connect(&FRepeat, &QTimer::timeout, this, &TController::Poll);
     connect(&FPolling, &QTimer::timeout, this, &TController::Poll);
-    connect(form.Presence(), &TPlayerPresence::PresenceChanged, this,
-            &TController::PresenceChanged);
+    connect(&FPresence, &TPlayerPresence::PresenceChanged, this, &TController::PresenceChanged);
     QTimer::singleShot(0, this, [this] {
         if (!FPads) {
             Poll();
@@ -39,10 +37,10 @@ TController::~TController() = default;
 
 void TController::Start() {
     FPads = std::make_unique<TGamePads>(static_cast<TPadListener&>(*this));
-    FPads->Input().SetPresent(FForm.Presence()->Present());
+    FPads->Input().SetPresent(FPresence.Present());
     FWatch = new TDeviceWatch(this);
     connect(FWatch, &TDeviceWatch::DevicesChanged, this, [this] {
-        FSettleUntil = FForm.GetTickCount() + SettleTime;
+        FSettleUntil = FGame.TickCount() + SettleTime;
         Poll();
     });
     connect(FWatch, &TDeviceWatch::InputArrived, this, &TController::Poll);
@@ -52,14 +50,14 @@ void TController::Poll() {
     if (!FPads) {
         Start();
     }
-    FPads->Pump(FForm.GetTickCount());
+    FPads->Pump(FGame.TickCount());
     Arm();
 }
 
 // Wakes the next poll: at the next repeat, and while a pad has no watched
 // device file or the devices are settling. Otherwise only the watch wakes it.
 void TController::Arm() {
-    const uint32_t now = FForm.GetTickCount();
+    const uint32_t now = FGame.TickCount();
     const bool settling = static_cast<int32_t>(FSettleUntil - now) > 0;
     // A device file that could not be opened yet is tried again while settling.
     if (FPads->Changes() != FWatchedChanges || settling) {
@@ -68,7 +66,7 @@ void TController::Arm() {
     }
     int interval = 0;
     if (FUnwatched && FPads->Input().Present()) {
-        interval = FForm.GameRunning() ? PadPollInterval : PadIdlePollInterval;
+        interval = FGame.GameRunning() ? PadPollInterval : PadIdlePollInterval;
     } else if (settling) {
         interval = SettleInterval;
     }
@@ -90,7 +88,7 @@ void TController::PresenceChanged(bool present) {
     }
     if (present) {
         // What happened while the player was away is taken in as such first.
-        FPads->Pump(FForm.GetTickCount());
+        FPads->Pump(FGame.TickCount());
     }
     FPads->Input().SetPresent(present);
     Arm();
@@ -102,12 +100,13 @@ void TController::PresenceChanged(bool present) {
 // was up does nothing once it has closed, and the other way round.
 void TController::PadPressed(TPadButton button) {
     QPointer<QWidget> modal = QApplication::activeModalWidget();
-    const bool inDialog = modal != nullptr;
     QMetaObject::invokeMethod(
         this,
-        [this, button, modal, inDialog] {
-            if (FForm.Presence()->Present() && QApplication::activeModalWidget() == modal) {
-                inDialog ? InDialog(modal, button) : InGame(button);
+        [this, button, modal, inDialog = modal != nullptr] {
+            // The dialog may have gone meanwhile: then the press was its.
+            if (FPresence.Present() && QApplication::activeModalWidget() == modal &&
+                (modal != nullptr) == inDialog) {
+                Act(modal, button);
             }
         },
         Qt::QueuedConnection);
@@ -115,27 +114,34 @@ void TController::PadPressed(TPadButton button) {
 
 void TController::LastPadUnplugged() {
     QMetaObject::invokeMethod(
-        this, [this] { FForm.RunCommand([this] { FForm.PauseIfPlaying(); }); },
-        Qt::QueuedConnection);
+        this, [this] { FGame.LastPadUnplugged(); }, Qt::QueuedConnection);
 }
 
-// A modal dialog holds the game: the key help, the name prompt, an error box.
-void TController::InDialog(QWidget* modal, TPadButton button) {
+void TController::Act(QWidget* modal, TPadButton button) {
+    // A modal dialog holds the game: the key help, the name prompt, an error box.
+    TPadScene scene = TPadScene::Game;
+    if (modal != nullptr) {
+        scene = TPadScene::Dialog;
+    } else if (QApplication::activePopupWidget() != nullptr || FGame.MenuInUse()) {
+        scene = TPadScene::MenuInUse;
+    }
+    const TPadAction action = PadAction(button, scene, FGame.GameRunning());
     auto* dialog = qobject_cast<QDialog*>(modal);
-    if (dialog == nullptr) {
-        return;
+    switch (action.Kind) {
+    case TPadAction::TKind::Nothing:
+        break;
+    case TPadAction::TKind::GameKey:
+        FGame.Key(action.Key);
+        break;
+    case TPadAction::TKind::DialogOk:
+        if (dialog != nullptr) {
+            dialog->accept();
+        }
+        break;
+    case TPadAction::TKind::DialogCancel:
+        if (dialog != nullptr) {
+            dialog->reject();
+        }
+        break;
     }
-    if (button == TPadButton::A) {
-        dialog->accept();
-    } else if (button == TPadButton::B) {
-        dialog->reject();
-    }
-}
-
-void TController::InGame(TPadButton button) {
-    // An open menu holds the game as a dialog does, and takes the keys.
-    if (QApplication::activePopupWidget() != nullptr || FForm.MenuActive()) {
-        return;
-    }
-    FForm.RunCommand([this, button] { FForm.FormKeyDown(PadKey(button, FForm)); });
 }

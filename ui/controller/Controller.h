@@ -4,7 +4,8 @@
 // Cancel; either closes a message), and only while the player is at the game.
 #pragma once
 
-#include "ui/controller/PadInput.h"
+#include "frontend/PadInput.h"
+#include "frontend/PadKeys.h"
 
 #include <QObject>
 #include <QTimer>
@@ -14,8 +15,8 @@
 
 class QWidget;
 class TDeviceWatch;
-class TForm1;
 class TGamePads;
+class TPlayerPresence;
 
 // A pad SDL knows no device file of (SDL's virtual pads) is read this often
 // during a game, and a quarter as often outside one, where a press can only
@@ -25,8 +26,9 @@ constexpr int PadIdlePollInterval = 32;
 
 class TController : public QObject, private TPadListener {
 public:
-    // Starts SDL once the event loop runs, so the window is up first.
-    explicit TController(TForm1& form);
+    // Starts SDL once the event loop runs, so the window is up first. The
+    // controller belongs to parent.
+    TController(TPadGame& game, TPlayerPresence& presence, QObject* parent);
     ~TController() override;
 
     // Reads the pads now; the first call starts SDL.
@@ -38,10 +40,10 @@ private:
     void PresenceChanged(bool present);
     void PadPressed(TPadButton button) override;
     void LastPadUnplugged() override;
-    void InDialog(QWidget* modal, TPadButton button);
-    void InGame(TPadButton button);
+    void Act(QWidget* modal, TPadButton button);
 
-    TForm1& FForm;
+    TPadGame& FGame;
+    TPlayerPresence& FPresence;
     std::unique_ptr<TGamePads> FPads;
     TDeviceWatch* FWatch = nullptr;
     QTimer FRepeat;  // the next repeat of a held direction

@@ -4,7 +4,7 @@
 // may use other subsystems of SDL beside it.
 #pragma once
 
-#include "ui/controller/PadInput.h"
+#include "frontend/PadInput.h"
 
 #include <cstdint>
 #include <map>

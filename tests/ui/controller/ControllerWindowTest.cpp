@@ -77,7 +77,7 @@ private slots:
         FForm->show();
         QApplication::setActiveWindow(FForm.get());
         QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
-        FController = new TController(*FForm);
+        FController = new TController(FForm->PadGame(), *FForm->Presence(), FForm.get());
         FController->Poll(); // SDL starts
         FPad = std::make_unique<VirtualPad>();
         FController->Poll(); // a virtual pad has no device file to be watched

@@ -2,10 +2,10 @@
 // dispatch of events on the virtual clock, its presses going to the game as
 // its keys.
 #include "core/VirtualKeys.h"
+#include "frontend/PadKeys.h"
 #include "tests/core/ScriptedHost.h"
 #include "tests/ui/controller/VirtualPad.h"
 #include "ui/controller/GamePads.h"
-#include "ui/controller/PadKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ public:
     }
     void PadPressed(TPadButton button) override {
         Presses.emplace_back(Now(), button);
-        FormKeyDown(PadKey(button, *this));
+        FormKeyDown(PadKey(button, GameRunning()));
     }
     void LastPadUnplugged() override { PauseIfPlaying(); }
 

@@ -1,4 +1,4 @@
-#include "ui/controller/PadInput.h"
+#include "frontend/PadInput.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,0 +1,5 @@
+#include "frontend/Texts.h"
+
+std::string Untranslated(const char*, const char* source) {
+    return source;
+}
