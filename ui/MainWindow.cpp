@@ -13,6 +13,7 @@
 #include "ui/common/ErrorBox.h"
 #include "ui/common/ErrorText.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/Translate.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -97,23 +98,23 @@ void TForm1::CreateMenu() {
     setMenuBar(FMenuBar);
     QMenuBar* bar = FMenuBar;
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* game = bar->addMenu(tr("&Game"));
+    QMenu* game = bar->addMenu(Tr(GameWindowTexts::Game));
     game->setObjectName(QStringLiteral("N1"));
     // The captions name the keys; only the key handler takes them, so no
     // item has a shortcut of its own. Access letters are unique within each
     // menu, in every language.
-    mniNew = game->addAction(tr("&New game (Space)"));
-    mniPause = game->addAction(tr("&Pause game (Pause)"));
-    mniAbort = game->addAction(tr("&Abort game (Esc)"));
+    mniNew = game->addAction(Tr(GameWindowTexts::NewGame));
+    mniPause = game->addAction(Tr(GameWindowTexts::PauseGame));
+    mniAbort = game->addAction(Tr(GameWindowTexts::AbortGame));
     game->addSeparator()->setObjectName(QStringLiteral("mniSep1"));
-    mniHighscores = game->addAction(tr("&High scores"));
+    mniHighscores = game->addAction(Tr(GameWindowTexts::HighScores));
     game->addSeparator()->setObjectName(QStringLiteral("mniSep2"));
-    mniExit = game->addAction(tr("&Exit"));
-    QMenu* options = bar->addMenu(tr("&Options"));
+    mniExit = game->addAction(Tr(GameWindowTexts::Exit));
+    QMenu* options = bar->addMenu(Tr(GameWindowTexts::Options));
     options->setObjectName(QStringLiteral("N2"));
-    mniKeys = options->addAction(tr("&Keys"));
-    mniSettings = options->addAction(tr("&Settings"));
-    mniSound = options->addAction(tr("S&ound"));
+    mniKeys = options->addAction(Tr(GameWindowTexts::Keys));
+    mniSettings = options->addAction(Tr(GameWindowTexts::Settings));
+    mniSound = options->addAction(Tr(GameWindowTexts::Sound));
     mniSound->setCheckable(true);
 
     const std::pair<QAction*, const char*> names[] = {
@@ -144,13 +145,16 @@ void TForm1::CreateMenu() {
 }
 
 void TForm1::CreateLabels() {
-    lblScoreHeader = MakeLabel(FClient, "lblScoreHeader", tr("Score:"), 285, 10, true);
+    lblScoreHeader =
+        MakeLabel(FClient, "lblScoreHeader", Tr(GameWindowTexts::ScoreHeading), 285, 10, true);
     lblScore = MakeLabel(FClient, "lblScore", QStringLiteral("0"), 285, 40, false);
-    lblJewelsHeader = MakeLabel(FClient, "lblJewelsHeader", tr("Jewels:"), 285, 80, true);
+    lblJewelsHeader =
+        MakeLabel(FClient, "lblJewelsHeader", Tr(GameWindowTexts::JewelsHeading), 285, 80, true);
     lblJewels = MakeLabel(FClient, "lblJewels", QStringLiteral("0"), 285, 110, false);
-    lblLevelHeader = MakeLabel(FClient, "lblLevelHeader", tr("Level:"), 285, 150, true);
+    lblLevelHeader =
+        MakeLabel(FClient, "lblLevelHeader", Tr(GameWindowTexts::LevelHeading), 285, 150, true);
     lblLevel = MakeLabel(FClient, "lblLevel", QStringLiteral("0"), 285, 180, false);
-    lblNext = MakeLabel(FClient, "lblNext", tr("Next:"), 285, 220, true);
+    lblNext = MakeLabel(FClient, "lblNext", Tr(GameWindowTexts::NextHeading), 285, 220, true);
 }
 
 void TForm1::SetSecondaryWindows(QWidget* settings, QWidget* highScores) {
@@ -195,7 +199,7 @@ void TForm1::RetryHighScoreSaveAtExit() {
         RetryHighScoreSave();
     } catch (const std::exception& e) {
         ShowErrorBox(ErrorBoxText(TranslatedError(QString::fromLocal8Bit(e.what()))) + u'\n' +
-                     tr("The new high score could not be saved."));
+                     Tr(GameWindowTexts::ScoreLost));
     }
 }
 

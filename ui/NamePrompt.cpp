@@ -1,62 +1,26 @@
 #include "ui/NamePrompt.h"
 
+#include "frontend/PlayerNames.h"
 #include "store/HighScoreTable.h"
 #include "ui/FreshKeys.h"
+#include "ui/common/Translate.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 QString HighScoreCaption() {
-    return QCoreApplication::translate("TNamePrompt", "You're Winner!");
+    return QString::fromStdString(HighScoreCaption(QtTranslate));
 }
 
 QString HighScorePrompt(int place, uint32_t score) {
-    // Plain digits, as the counters show them: arg() takes no group separators.
-    return QCoreApplication::translate("TNamePrompt", "You placed #%1 with your score of %2.")
-               .arg(place)
-               .arg(score) +
-           QStringLiteral("\r\n") + QCoreApplication::translate("TNamePrompt", "Enter your name:");
+    return QString::fromStdString(HighScorePrompt(place, score, QtTranslate));
 }
 
 QValidator::State TNameValidator::validate(QString& input, int& pos) const {
-    QString line;
-    line.reserve(input.size());
-    int cursor = -1;
-    bool inRun = false;
-    for (qsizetype i = 0; i < input.size(); ++i) {
-        if (i == pos) {
-            cursor = static_cast<int>(line.size());
-        }
-        // Every name break lies in the Basic Multilingual Plane: one unit.
-        if (!IsNameBreak(input[i].unicode())) {
-            line += input[i];
-            inRun = false;
-        } else if (!inRun) {
-            line += u' ';
-            inRun = true;
-        }
-    }
-    if (cursor < 0) {
-        cursor = static_cast<int>(line.size());
-    }
-    // Characters as the player sees them: a pair of UTF-16 surrogates is one.
-    qsizetype excess =
-        static_cast<qsizetype>(line.toUcs4().size()) - static_cast<qsizetype>(MaxNameLength);
-    while (excess > 0) {
-        // What went in last ends at the cursor; without one, the end goes.
-        qsizetype end = cursor > 0 ? cursor : line.size();
-        qsizetype width =
-            end >= 2 && line[end - 1].isLowSurrogate() && line[end - 2].isHighSurrogate() ? 2 : 1;
-        line.remove(end - width, width);
-        if (end == cursor) {
-            cursor -= static_cast<int>(width);
-        }
-        --excess;
-    }
-    input = line;
-    pos = cursor;
+    std::u16string text = input.toStdU16String();
+    KeepNameInBounds(text, pos);
+    input = QString::fromStdU16String(text);
     return Acceptable;
 }
 
@@ -93,10 +57,10 @@ TNamePrompt::TNamePrompt(const QString& caption, const QString& prompt, const QS
     Edit->selectAll();
 
     const int buttonTop = Edit->geometry().bottom() + 1 + 15;
-    OkButton = new QPushButton(QCoreApplication::translate("TNamePrompt", "OK"), this);
+    OkButton = new QPushButton(Tr(NamePromptTexts::Ok), this);
     OkButton->setDefault(true);
     OkButton->setGeometry(dx(38), buttonTop, dx(50), dy(14));
-    CancelButton = new QPushButton(QCoreApplication::translate("TNamePrompt", "Cancel"), this);
+    CancelButton = new QPushButton(Tr(NamePromptTexts::Cancel), this);
     CancelButton->setGeometry(dx(92), buttonTop, dx(50), dy(14));
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,9 +1,10 @@
 #include "ui/highscores/HighScores.h"
 
+#include "frontend/HighScoreGrid.h"
 #include "store/HighScoreTable.h"
 #include "ui/common/Fonts.h"
-#include "ui/common/NameText.h"
 #include "ui/common/Taskbar.h"
+#include "ui/common/Translate.h"
 #include "ui/highscores/StringGrid.h"
 
 #include <QShowEvent>
@@ -15,7 +16,7 @@ TForm3::TForm3(const THighScoreTable& table)
                            Qt::WindowCloseButtonHint),
       FTable(table) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(tr("High Scores"));
+    setWindowTitle(Tr(HighScoresTexts::Caption));
     setFixedSize(405, 277);
     // Closing only hides this window; it must never end the program.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -49,13 +50,13 @@ void TForm3::showEvent(QShowEvent* event) {
 }
 
 void TForm3::FormShow() {
-    strngrdHS->SetCells(1, 0, tr("Name"));
-    strngrdHS->SetCells(2, 0, tr("Jewels"));
-    strngrdHS->SetCells(3, 0, tr("Score"));
-    for (int place = 1; place <= HighScorePlaces; ++place) {
-        strngrdHS->SetCells(0, place, QString::number(place));
-        strngrdHS->SetCells(1, place, ShownName(FTable.HiName[place]));
-        strngrdHS->SetCells(2, place, QString::number(FTable.HiJewels[place]));
-        strngrdHS->SetCells(3, place, QString::number(FTable.HiScore[place]));
+    const THighScoreRows rows = HighScoreRows(FTable, QtTranslate);
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        for (int col = 0; col < static_cast<int>(rows[0].size()); ++col) {
+            // The corner cell stays as it is: it has no heading.
+            if (row > 0 || col > 0) {
+                strngrdHS->SetCells(col, row, QString::fromStdString(rows[row][col]));
+            }
+        }
     }
 }

@@ -1,9 +1,11 @@
 #include "ui/options/Options.h"
 
+#include "frontend/SettingsForm.h"
 #include "store/GameSettings.h"
 #include "store/IniFile.h"
 #include "ui/common/ErrorBox.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/Translate.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -110,7 +112,7 @@ tForm2::tForm2(TGameSettings& settings, std::function<std::string()> profilePath
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       FSettings(settings), FProfilePath(std::move(profilePath)) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(tr("Settings"));
+    setWindowTitle(Tr(SettingsTexts::Caption));
     setFixedSize(346, 188);
     // Closing only hides this window; it must never end the program.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -128,16 +130,16 @@ tForm2::tForm2(TGameSettings& settings, std::function<std::string()> profilePath
     scrlLvlChg = MakeBar(this, "scrlLvlChg", trackStep, 40, LevelChangeRange);
     scrlSpeed = MakeBar(this, "scrlSpeed", trackStep, 72, SpeedRange);
 
-    chkNext = new QCheckBox(tr("Show next  block"), this);
+    chkNext = new QCheckBox(Tr(SettingsTexts::ShowNext), this);
     chkNext->setObjectName(QStringLiteral("chkNext"));
     chkNext->setGeometry(8, 112, 201, 25);
 
-    btnCancel = MakeButton(this, "btnCancel", tr("Cancel"), 8);
-    btnOk = MakeButton(this, "btnOk", tr("Ok"), 184);
+    btnCancel = MakeButton(this, "btnCancel", Tr(SettingsTexts::Cancel), 8);
+    btnOk = MakeButton(this, "btnOk", Tr(SettingsTexts::Ok), 184);
 
-    lblHeight = MakeLabel(this, "lblHeight", tr("Starting height:"), 8, 8);
-    lblLvlChg = MakeLabel(this, "lblLvlChg", tr("Jewels to level up:"), 8, 40);
-    lblSpeed = MakeLabel(this, "lblSpeed", tr("Game speed:"), 8, 72);
+    lblHeight = MakeLabel(this, "lblHeight", Tr(SettingsTexts::StartingHeight), 8, 8);
+    lblLvlChg = MakeLabel(this, "lblLvlChg", Tr(SettingsTexts::LevelChange), 8, 40);
+    lblSpeed = MakeLabel(this, "lblSpeed", Tr(SettingsTexts::Speed), 8, 72);
     lblHeightV = MakeLabel(this, "lblHeightV", QString(), 328, 8);
     lblLvlChgV = MakeLabel(this, "lblLvlChgV", QString(), 328, 40);
     lblSpeedV = MakeLabel(this, "lblSpeedV", QString(), 328, 72);
@@ -158,16 +160,15 @@ tForm2::tForm2(TGameSettings& settings, std::function<std::string()> profilePath
 }
 
 void tForm2::FormCreate() {
-    // setValue clamps into the bar's range and signals only a real change,
-    // so a stored value outside the range shows as the nearest end.
-    scrlHeight->setValue(FSettings.StartingHeight);
-    scrlLvlChg->setValue(FSettings.LevelChange);
-    scrlSpeed->setValue(FSettings.Speed);
+    const TSettingsControls controls = ControlsFor(FSettings);
+    scrlHeight->setValue(controls.StartingHeight);
+    scrlLvlChg->setValue(controls.LevelChange);
+    scrlSpeed->setValue(controls.Speed);
     // A bar already standing at its value signalled nothing; show them all.
     ShowPosition(lblHeightV, scrlHeight->value());
     ShowPosition(lblLvlChgV, scrlLvlChg->value());
     ShowPosition(lblSpeedV, scrlSpeed->value());
-    chkNext->setChecked(FSettings.ShowNext);
+    chkNext->setChecked(controls.ShowNext);
 }
 
 void tForm2::scrlHeightChange(int position) {
@@ -185,10 +186,9 @@ void tForm2::scrlSpeedChange(int position) {
 void tForm2::btnOkClick() {
     Guarded([this] {
         // The game uses the new values from now on, even if the save fails.
-        FSettings.StartingHeight = scrlHeight->value();
-        FSettings.LevelChange = scrlLvlChg->value();
-        FSettings.Speed = scrlSpeed->value();
-        FSettings.ShowNext = chkNext->isChecked();
+        TakeControls(
+            {scrlHeight->value(), scrlLvlChg->value(), scrlSpeed->value(), chkNext->isChecked()},
+            FSettings);
         TIniFile ini(FProfilePath());
         ini.WriteBatch([this](TCustomIniFile& profile) { FSettings.SaveSettings(profile); });
         // Reached only when every key was written: after a failure the window
