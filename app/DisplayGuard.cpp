@@ -1,14 +1,13 @@
 #include "app/DisplayGuard.h"
 
+#include "ui/platform/StandardError.h"
+
 #include <QString>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -23,48 +22,6 @@ struct THeldMessage {
 
 QtMessageHandler gPrevious = nullptr;
 std::vector<THeldMessage> gHeld;
-
-// The libraries under Qt's platform plugins write to standard error
-// themselves (libwayland: "error: XDG_RUNTIME_DIR is invalid or not set"), so
-// while the window system opens, descriptor 2 goes into a file in memory.
-int gStderr = -1; // the real standard error, while held
-int gCaught = -1; // what was written to it meanwhile
-
-void HoldStderr() {
-    std::fflush(stderr);
-    gCaught = ::memfd_create("brindlex-stderr", MFD_CLOEXEC);
-    gStderr = gCaught < 0 ? -1 : ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-    if (gStderr < 0 || ::dup2(gCaught, STDERR_FILENO) < 0) {
-        if (gCaught >= 0) {
-            ::close(gCaught);
-        }
-        if (gStderr >= 0) {
-            ::close(gStderr);
-        }
-        gCaught = gStderr = -1; // nothing held: it goes straight out
-    }
-}
-
-// Puts the real standard error back and gives what was caught.
-std::string RestoreStderr() {
-    if (gStderr < 0) {
-        return {};
-    }
-    std::fflush(stderr);
-    ::dup2(gStderr, STDERR_FILENO);
-    ::close(gStderr);
-    gStderr = -1;
-    std::string caught;
-    char buffer[4096];
-    ssize_t n = 0;
-    ::lseek(gCaught, 0, SEEK_SET);
-    while ((n = ::read(gCaught, buffer, sizeof buffer)) > 0) {
-        caught.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(gCaught);
-    gCaught = -1;
-    return caught;
-}
 
 bool IsSet(const char* name) {
     const char* value = std::getenv(name);
@@ -102,12 +59,12 @@ QString Reason(const QString& fatal, const std::string& caught) {
 
 void Guard(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        const std::string caught = RestoreStderr();
+        const std::string caught = ReleaseStandardError();
         const QString line =
             QStringLiteral("brindlex: cannot open a display: %1\n").arg(Reason(text, caught));
         std::fputs(line.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
-        ::_exit(1);
+        std::_Exit(1);
     }
     gHeld.push_back({type, context.file ? context.file : "",
                      context.function ? context.function : "",
@@ -119,7 +76,9 @@ void Guard(QtMsgType type, const QMessageLogContext& context, const QString& tex
 TDisplayGuard::TDisplayGuard() {
     gHeld.clear();
     gPrevious = qInstallMessageHandler(Guard);
-    HoldStderr();
+    // The libraries under Qt's platform plugins write to standard error
+    // themselves (libwayland: "error: XDG_RUNTIME_DIR is invalid or not set").
+    HoldStandardError();
 }
 
 void TDisplayGuard::Release() {
@@ -127,7 +86,7 @@ void TDisplayGuard::Release() {
         return;
     }
     FActive = false;
-    const std::string caught = RestoreStderr();
+    const std::string caught = ReleaseStandardError();
     if (!caught.empty()) {
         std::fwrite(caught.data(), 1, caught.size(), stderr);
     }

@@ -1,8 +1,8 @@
 #include "ui/controller/Controller.h"
 
 #include "ui/PlayerPresence.h"
-#include "ui/controller/DeviceWatch.h"
 #include "ui/controller/GamePads.h"
+#include "ui/platform/DeviceWatch.h"
 
 #include <QApplication>
 #include <QDialog>

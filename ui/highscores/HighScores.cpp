@@ -3,9 +3,9 @@
 #include "frontend/HighScoreGrid.h"
 #include "store/HighScoreTable.h"
 #include "ui/common/Fonts.h"
-#include "ui/common/Taskbar.h"
 #include "ui/common/Translate.h"
 #include "ui/highscores/StringGrid.h"
+#include "ui/platform/Taskbar.h"
 
 #include <QShowEvent>
 

@@ -1,4 +1,4 @@
-#include "ui/common/Taskbar.h"
+#include "ui/platform/Taskbar.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "ui/controller/DeviceWatch.h"
+#include "ui/platform/DeviceWatch.h"
 
 #include <QSocketNotifier>
 

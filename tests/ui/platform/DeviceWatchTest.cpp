@@ -2,7 +2,7 @@
 // coming and going, even once the folder itself appears, and of input on a
 // watched file (a FIFO stands in for a pad's device file), and lets go of a
 // file that reads no more.
-#include "ui/controller/DeviceWatch.h"
+#include "ui/platform/DeviceWatch.h"
 
 #include <QDir>
 #include <QSignalSpy>
