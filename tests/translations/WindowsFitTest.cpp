@@ -5,6 +5,7 @@
 #include "store/HighScoreTable.h"
 #include "translations/Translations.h"
 #include "ui/ClientArea.h"
+#include "ui/HeadingFont.h"
 #include "ui/KeysBox.h"
 #include "ui/MainWindow.h"
 #include "ui/NamePrompt.h"
@@ -201,9 +202,21 @@ void CheckMainWindow(TFit& fit, TForm1& form, const QString& language) {
     }
     for (QLabel* heading :
          {form.lblScoreHeader, form.lblJewelsHeader, form.lblLevelHeader, form.lblNext}) {
-        fit.Check(heading->objectName(), heading->text(),
-                  heading->x() + Advance(heading->font(), heading->text()),
-                  form.ClientArea()->width(), true);
+        const int room = form.ClientArea()->width() - heading->x();
+        fit.Check(heading->objectName(), heading->text(), Advance(heading->font(), heading->text()),
+                  room, true);
+        // Smaller type only where the text needs it, never below the floor,
+        // and English exactly as it always was.
+        const int pixels = heading->font().pixelSize();
+        QFont larger = heading->font();
+        larger.setPixelSize(pixels + 1);
+        if (pixels < SmallestHeadingPixels || pixels > HeadingPixels ||
+            (language.isEmpty() && pixels != HeadingPixels) ||
+            (pixels < HeadingPixels && Advance(larger, heading->text()) <= room)) {
+            fit.Fail(QStringLiteral("%1: \"%2\" is drawn at %3 px")
+                         .arg(heading->objectName(), heading->text())
+                         .arg(pixels));
+        }
     }
     CheckTitle(fit, QStringLiteral("game window"), &form);
 }
