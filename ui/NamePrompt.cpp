@@ -9,6 +9,10 @@
 #include <QPushButton>
 
 QString HighScoreCaption() {
+    //: Broken English on purpose: a joke that players know as it stands. Keep
+    //: it in English unless your language has a joke of its own that players
+    //: read the same way. The prompt ends a game, which always ends lost, for
+    //: any of the ten places: "Victory!" or "Winner!" would be false.
     return QCoreApplication::translate("TNamePrompt", "You're Winner!");
 }
 

@@ -369,8 +369,9 @@ private slots:
         QVERIFY2(fit.Growing.isEmpty(), qPrintable(fit.Growing.join(u'\n')));
     }
 
-    // Each shipped language translates every text of its windows, keeps the
-    // numbers plain and the placeholders' values in.
+    // Each shipped language translates every text of its windows but the
+    // name prompt's caption, keeps the numbers plain and the placeholders'
+    // values in.
     void everyLanguageSpeaksForItself() {
         for (const QString& language : ShippedLanguages()) {
             TLanguage speaking(language);
@@ -389,6 +390,10 @@ private slots:
                          system.contains(QStringLiteral("input/output error")),
                      qPrintable(language + QStringLiteral(": ") + system));
             QVERIFY2(ShownName("Nobody") != u"Nobody", qPrintable(language));
+            // The caption's broken English is the joke; a correct translation
+            // ("Victory!") loses it, and is false after a lost game.
+            QVERIFY2(HighScoreCaption() == u"You're Winner!",
+                     qPrintable(language + QStringLiteral(": ") + HighScoreCaption()));
             QCOMPARE(StoredName(ShownName("Nobody")), std::string("Nobody"));
         }
     }
