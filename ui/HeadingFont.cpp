@@ -16,3 +16,7 @@ QFont HeadingFont(const QString& text, int room) {
     }
     return font;
 }
+
+int BaselineDrop(const QFont& font) {
+    return QFontMetrics(SansFont(HeadingPixels)).ascent() - QFontMetrics(font).ascent();
+}

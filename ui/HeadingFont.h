@@ -14,3 +14,7 @@ constexpr int SmallestHeadingPixels = 16;
 // The largest pixel size from HeadingPixels down to SmallestHeadingPixels at
 // which text is at most room pixels wide; SmallestHeadingPixels when none is.
 QFont HeadingFont(const QString& text, int room);
+
+// How far below its place a text in font stands so that its baseline is
+// that of a heading at HeadingPixels: a smaller heading keeps its line.
+int BaselineDrop(const QFont& font);

@@ -50,7 +50,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x,
     label->setPalette(palette);
     label->setFocusPolicy(Qt::NoFocus);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->move(x, y);
+    label->move(x, y + BaselineDrop(font));
     label->adjustSize();
     return label;
 }
