@@ -140,19 +140,19 @@ Tasten und Ort des Profils: siehe brindlex(6).
     </message>
     <message>
         <source>Score:</source>
-        <translation>Punkte:</translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Jewels:</source>
-        <translation>Steine:</translation>
+        <translation>Juwelen</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation>Level:</translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>Next:</source>
-        <translation>Folgt:</translation>
+        <translation>Nächstes</translation>
     </message>
     <message>
         <source>The new high score could not be saved.</source>
@@ -175,7 +175,7 @@ Tasten und Ort des Profils: siehe brindlex(6).
     </message>
     <message>
         <source>Jewels</source>
-        <translation>Steine</translation>
+        <translation>Juwelen</translation>
     </message>
     <message>
         <source>Score</source>
@@ -249,7 +249,7 @@ Tasten und Ort des Profils: siehe brindlex(6).
     </message>
     <message>
         <source>End game:</source>
-        <translation>Spiel beenden:</translation>
+        <translation>Spiel abbrechen:</translation>
     </message>
     <message>
         <source>Esc</source>
@@ -305,7 +305,7 @@ Tasten und Ort des Profils: siehe brindlex(6).
     </message>
     <message>
         <source>Jewels to level up:</source>
-        <translation>Steine je Level:</translation>
+        <translation>Juwelen je Level:</translation>
     </message>
     <message>
         <source>Game speed:</source>
