@@ -140,19 +140,19 @@ See brindlex(6) for the keys and where the profile is kept.
     </message>
     <message>
         <source>Score:</source>
-        <translation>Очки:</translation>
+        <translation>Очки</translation>
     </message>
     <message>
         <source>Jewels:</source>
-        <translation>Камни:</translation>
+        <translation>Камни</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation>Этап:</translation>
+        <translation>Уровень</translation>
     </message>
     <message>
         <source>Next:</source>
-        <translation>Далее:</translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>The new high score could not be saved.</source>
@@ -305,7 +305,7 @@ See brindlex(6) for the keys and where the profile is kept.
     </message>
     <message>
         <source>Jewels to level up:</source>
-        <translation>Камней на этап:</translation>
+        <translation>Камней на уровень:</translation>
     </message>
     <message>
         <source>Game speed:</source>
