@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>Brindlex, a falling-jewel puzzle game: line up three equal jewels and they vanish.</source>
-        <translation>Brindlex, logická hra s padajícími drahokamy: seřaďte tři stejné drahokamy a zmizí.</translation>
+        <translation>Brindlex, logická hra s padajícími drahokamy: srovnejte tři stejné drahokamy do řady a zmizí.</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
@@ -140,23 +140,23 @@ Klávesy a umístění profilu popisuje brindlex(6).
     </message>
     <message>
         <source>Score:</source>
-        <translation>Skóre:</translation>
+        <translation>Skóre</translation>
     </message>
     <message>
         <source>Jewels:</source>
-        <translation>Šperky:</translation>
+        <translation>Kameny</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation>Kolo:</translation>
+        <translation>Úroveň</translation>
     </message>
     <message>
         <source>Next:</source>
-        <translation>Další:</translation>
+        <translation>Další</translation>
     </message>
     <message>
         <source>The new high score could not be saved.</source>
-        <translation>Nový výsledek se nepodařilo uložit.</translation>
+        <translation>Nový rekord se nepodařilo uložit.</translation>
     </message>
     <message>
         <source>S&amp;ound</source>
@@ -175,7 +175,7 @@ Klávesy a umístění profilu popisuje brindlex(6).
     </message>
     <message>
         <source>Jewels</source>
-        <translation>Šperky</translation>
+        <translation>Kameny</translation>
     </message>
     <message>
         <source>Score</source>
@@ -289,7 +289,7 @@ Klávesy a umístění profilu popisuje brindlex(6).
     </message>
     <message>
         <source>Show next  block</source>
-        <translation>Zobrazit další trojici</translation>
+        <translation>Zobrazovat další trojici</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -305,7 +305,7 @@ Klávesy a umístění profilu popisuje brindlex(6).
     </message>
     <message>
         <source>Jewels to level up:</source>
-        <translation>Šperků na kolo:</translation>
+        <translation>Kamenů na úroveň:</translation>
     </message>
     <message>
         <source>Game speed:</source>
