@@ -108,7 +108,7 @@ Se brindlex(6) för tangenterna och var profilen sparas.
     </message>
     <message>
         <source>&amp;New game (Space)</source>
-        <translation>&amp;Nytt spel (Blanksteg)</translation>
+        <translation>&amp;Nytt spel (Mellanslag)</translation>
     </message>
     <message>
         <source>&amp;Pause game (Pause)</source>
@@ -249,7 +249,7 @@ Se brindlex(6) för tangenterna och var profilen sparas.
     </message>
     <message>
         <source>End game:</source>
-        <translation>Avsluta spelet:</translation>
+        <translation>Avbryt spelet:</translation>
     </message>
     <message>
         <source>Esc</source>
