@@ -11,6 +11,7 @@
 #include "ui/NamePrompt.h"
 #include "ui/common/ErrorBox.h"
 #include "ui/common/ErrorText.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/NameText.h"
 #include "ui/highscores/HighScores.h"
 #include "ui/highscores/StringGrid.h"
@@ -324,6 +325,40 @@ void CheckErrorBox(TFit& fit) {
                        "the file is larger than 1 MiB, too large to rewrite safely")));
 }
 
+// The word players of each language read over each counter and the preview,
+// as a native localiser named it. A language may show another word only
+// where this one does not fit its heading even at the smallest size; so a
+// word is never again cut to a wrong one ("Skarby", treasures, for jewels)
+// while the right one would fit.
+const struct {
+    const char* Language;
+    const char* Score;
+    const char* Jewels;
+    const char* Level;
+    const char* Next;
+} HeadingWords[] = {
+    {"cs", "Skóre", "Kameny", "Úroveň", "Další"},
+    {"de", "Punkte", "Juwelen", "Level", "Nächstes"},
+    {"es", "Puntos", "Joyas", "Nivel", "Siguiente"},
+    {"fr", "Score", "Joyaux", "Niveau", "Suivant"},
+    {"it", "Punti", "Gioielli", "Livello", "Prossimo"},
+    {"nl", "Score", "Juwelen", "Niveau", "Volgende"},
+    {"pl", "Wynik", "Klejnoty", "Poziom", "Kolejny"},
+    {"pt_BR", "Pontos", "Joias", "Nível", "Próximo"},
+    // «Следующая» needs 100 px at 16 px; «Далее» says it well enough.
+    {"ru", "Очки", "Камни", "Уровень", "Следующая"},
+    {"sv", "Poäng", "Juveler", "Nivå", "Nästa"},
+};
+
+// A heading's word: without its colon and the space a language sets before
+// one (French: a narrow no-break space).
+QString HeadingWord(QString text) {
+    if (text.endsWith(u':')) {
+        text.chop(1);
+    }
+    return text.trimmed();
+}
+
 } // namespace
 
 class WindowsFitTest : public QObject {
@@ -428,6 +463,50 @@ private slots:
         QFETCH(QStringList, uiLanguages);
         QFETCH(QString, language);
         QCOMPARE(ChooseLanguage(uiLanguages), language);
+    }
+
+    void headingsSayTheWordPlayersKnow() {
+        QStringList languages;
+        QStringList wrong;
+        for (const auto& words : HeadingWords) {
+            const QString language = QString::fromLatin1(words.Language);
+            languages << language;
+            TLanguage speaking(language);
+            TForm1 form(Profile());
+            const std::pair<QLabel*, const char*> headings[] = {
+                {form.lblScoreHeader, words.Score},
+                {form.lblJewelsHeader, words.Jewels},
+                {form.lblLevelHeader, words.Level},
+                {form.lblNext, words.Next}};
+            for (const auto& [heading, word] : headings) {
+                const QString expected = QString::fromUtf8(word);
+                QFont smallest = SansFont(SmallestHeadingPixels);
+                smallest.setUnderline(true);
+                if (HeadingWord(heading->text()) != expected &&
+                    Advance(smallest, expected) <= form.ClientArea()->width() - heading->x()) {
+                    wrong << QStringLiteral("%1: %2 says \"%3\", but \"%4\" fits at %5 px")
+                                 .arg(language, heading->objectName(), heading->text(), expected)
+                                 .arg(SmallestHeadingPixels);
+                }
+            }
+            // One word for one thing: the high scores' columns say what the
+            // counters say.
+            TForm3 highScores(form);
+            highScores.FormShow();
+            for (const auto& [column, heading] :
+                 {std::pair{2, form.lblJewelsHeader}, std::pair{3, form.lblScoreHeader}}) {
+                const QString title = highScores.strngrdHS->Cells(column, 0);
+                if (title != HeadingWord(heading->text())) {
+                    wrong << QStringLiteral("%1: the high scores say \"%2\", the game \"%3\"")
+                                 .arg(language, title, heading->text());
+                }
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        // A new language comes with its words.
+        QStringList shipped = ShippedLanguages();
+        shipped.sort();
+        QCOMPARE(languages, shipped);
     }
 
     void shipsTheTenLanguages() {
