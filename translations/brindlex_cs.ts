@@ -249,7 +249,7 @@ Klávesy a umístění profilu popisuje brindlex(6).
     </message>
     <message>
         <source>End game:</source>
-        <translation>Konec hry:</translation>
+        <translation>Ukončit hru:</translation>
     </message>
     <message>
         <source>Esc</source>

@@ -249,7 +249,7 @@ See brindlex(6) for the keys and where the profile is kept.
     </message>
     <message>
         <source>End game:</source>
-        <translation>Конец игры:</translation>
+        <translation>Завершить игру:</translation>
     </message>
     <message>
         <source>Esc</source>
