@@ -2,6 +2,7 @@
 // then runs the event loop until the game window is closed.
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/DesktopFont.h"
 #include "app/DisplayGuard.h"
 #include "translations/Translations.h"
 #include "ui/MainWindow.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     // Every window speaks the player's language from its first text on.
     TTranslators translators;
     translators.Install();
+    UseDesktopFontFor(translators.Language());
 
     auto* form1 = new TForm1();
     CentreOnScreen(form1, QGuiApplication::primaryScreen());

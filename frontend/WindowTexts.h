@@ -58,6 +58,10 @@ constexpr TText Score{"TForm3", QT_TRANSLATE_NOOP("TForm3", "Score")};
 
 // The name prompt of a new high score.
 namespace NamePromptTexts {
+//: Broken English on purpose: a joke that players know as it stands. Keep
+//: it in English unless your language has a joke of its own that players
+//: read the same way. The prompt ends a game, which always ends lost, for
+//: any of the ten places: "Victory!" or "Winner!" would be false.
 constexpr TText Caption{"TNamePrompt", QT_TRANSLATE_NOOP("TNamePrompt", "You're Winner!")};
 constexpr TText Placed{"TNamePrompt",
                        QT_TRANSLATE_NOOP("TNamePrompt", "You placed #%1 with your score of %2.")};

@@ -64,7 +64,7 @@ QString ChooseLanguage(const QStringList& uiLanguages) {
     return {};
 }
 
-TTranslators::TTranslators(const QString& language) {
+TTranslators::TTranslators(const QString& language) : FLanguage(language) {
     if (language.isEmpty()) {
         return;
     }

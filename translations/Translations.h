@@ -33,7 +33,11 @@ public:
     // done before the first window is made.
     void Install();
 
+    // Their language's code, empty for English.
+    const QString& Language() const { return FLanguage; }
+
 private:
+    QString FLanguage;
     QTranslator FGame;
     QTranslator FQt;
     bool FInstalled = false;

@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>Brindlex, a falling-jewel puzzle game: line up three equal jewels and they vanish.</source>
-        <translation>Brindlex, logická hra s padajícími drahokamy: seřaďte tři stejné drahokamy a zmizí.</translation>
+        <translation>Brindlex, logická hra s padajícími drahokamy: srovnejte tři stejné drahokamy do řady a zmizí.</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
@@ -140,23 +140,23 @@ Klávesy a umístění profilu popisuje brindlex(6).
     </message>
     <message>
         <source>Score:</source>
-        <translation>Skóre:</translation>
+        <translation>Skóre</translation>
     </message>
     <message>
         <source>Jewels:</source>
-        <translation>Šperky:</translation>
+        <translation>Kameny</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation>Kolo:</translation>
+        <translation>Úroveň</translation>
     </message>
     <message>
         <source>Next:</source>
-        <translation>Další:</translation>
+        <translation>Další</translation>
     </message>
     <message>
         <source>The new high score could not be saved.</source>
-        <translation>Nový výsledek se nepodařilo uložit.</translation>
+        <translation>Nový rekord se nepodařilo uložit.</translation>
     </message>
     <message>
         <source>S&amp;ound</source>
@@ -175,7 +175,7 @@ Klávesy a umístění profilu popisuje brindlex(6).
     </message>
     <message>
         <source>Jewels</source>
-        <translation>Šperky</translation>
+        <translation>Kameny</translation>
     </message>
     <message>
         <source>Score</source>
@@ -249,7 +249,7 @@ Klávesy a umístění profilu popisuje brindlex(6).
     </message>
     <message>
         <source>End game:</source>
-        <translation>Konec hry:</translation>
+        <translation>Ukončit hru:</translation>
     </message>
     <message>
         <source>Esc</source>
@@ -261,7 +261,8 @@ Klávesy a umístění profilu popisuje brindlex(6).
     <name>TNamePrompt</name>
     <message>
         <source>You&apos;re Winner!</source>
-        <translation>Vítězství!</translation>
+        <extracomment>Broken English on purpose: a joke that players know as it stands. Keep it in English unless your language has a joke of its own that players read the same way. The prompt ends a game, which always ends lost, for any of the ten places: &quot;Victory!&quot; or &quot;Winner!&quot; would be false.</extracomment>
+        <translation>You&apos;re Winner!</translation>
     </message>
     <message>
         <source>You placed #%1 with your score of %2.</source>
@@ -288,7 +289,7 @@ Klávesy a umístění profilu popisuje brindlex(6).
     </message>
     <message>
         <source>Show next  block</source>
-        <translation>Zobrazit další trojici</translation>
+        <translation>Zobrazovat další trojici</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -304,7 +305,7 @@ Klávesy a umístění profilu popisuje brindlex(6).
     </message>
     <message>
         <source>Jewels to level up:</source>
-        <translation>Šperků na kolo:</translation>
+        <translation>Kamenů na úroveň:</translation>
     </message>
     <message>
         <source>Game speed:</source>

@@ -140,19 +140,19 @@ Tasten und Ort des Profils: siehe brindlex(6).
     </message>
     <message>
         <source>Score:</source>
-        <translation>Punkte:</translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Jewels:</source>
-        <translation>Steine:</translation>
+        <translation>Juwelen</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation>Level:</translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>Next:</source>
-        <translation>Folgt:</translation>
+        <translation>Nächstes</translation>
     </message>
     <message>
         <source>The new high score could not be saved.</source>
@@ -175,7 +175,7 @@ Tasten und Ort des Profils: siehe brindlex(6).
     </message>
     <message>
         <source>Jewels</source>
-        <translation>Steine</translation>
+        <translation>Juwelen</translation>
     </message>
     <message>
         <source>Score</source>
@@ -249,7 +249,7 @@ Tasten und Ort des Profils: siehe brindlex(6).
     </message>
     <message>
         <source>End game:</source>
-        <translation>Spiel beenden:</translation>
+        <translation>Spiel abbrechen:</translation>
     </message>
     <message>
         <source>Esc</source>
@@ -261,7 +261,8 @@ Tasten und Ort des Profils: siehe brindlex(6).
     <name>TNamePrompt</name>
     <message>
         <source>You&apos;re Winner!</source>
-        <translation>Du bist Sieger!</translation>
+        <extracomment>Broken English on purpose: a joke that players know as it stands. Keep it in English unless your language has a joke of its own that players read the same way. The prompt ends a game, which always ends lost, for any of the ten places: &quot;Victory!&quot; or &quot;Winner!&quot; would be false.</extracomment>
+        <translation>You&apos;re Winner!</translation>
     </message>
     <message>
         <source>You placed #%1 with your score of %2.</source>
@@ -304,7 +305,7 @@ Tasten und Ort des Profils: siehe brindlex(6).
     </message>
     <message>
         <source>Jewels to level up:</source>
-        <translation>Steine je Level:</translation>
+        <translation>Juwelen je Level:</translation>
     </message>
     <message>
         <source>Game speed:</source>

@@ -22,7 +22,7 @@
     <message>
         <source>%1: %2 Try &apos;%1 --help&apos;.
 </source>
-        <translation>%1: %2 Pruebe «%1 --help».
+        <translation>%1: %2 Prueba «%1 --help».
 </translation>
     </message>
     <message>
@@ -30,7 +30,7 @@
 See brindlex(6) for the keys and where the profile is kept.
 </source>
         <translation>Las opciones de Qt, como -platform, -style y -display, se pasan a Qt.
-Consulte brindlex(6) para las teclas y dónde se guarda el perfil.
+Consulta brindlex(6) para las teclas y dónde se guarda el perfil.
 </translation>
     </message>
 </context>
@@ -140,19 +140,19 @@ Consulte brindlex(6) para las teclas y dónde se guarda el perfil.
     </message>
     <message>
         <source>Score:</source>
-        <translation>Puntos:</translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Jewels:</source>
-        <translation>Joyas:</translation>
+        <translation>Joyas</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation>Nivel:</translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>Next:</source>
-        <translation>Sigue:</translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>The new high score could not be saved.</source>
@@ -191,7 +191,7 @@ Consulte brindlex(6) para las teclas y dónde se guarda el perfil.
     <message>
         <source>Left or numpad 4</source>
         <extracomment>The arrow key, and the key on the numeric keypad</extracomment>
-        <translation>Flecha izquierda o teclado numérico 4</translation>
+        <translation>Flecha izquierda o 4 del teclado numérico</translation>
     </message>
     <message>
         <source>Right:</source>
@@ -199,7 +199,7 @@ Consulte brindlex(6) para las teclas y dónde se guarda el perfil.
     </message>
     <message>
         <source>Right or numpad 6</source>
-        <translation>Flecha derecha o teclado numérico 6</translation>
+        <translation>Flecha derecha o 6 del teclado numérico</translation>
     </message>
     <message>
         <source>Down:</source>
@@ -207,7 +207,7 @@ Consulte brindlex(6) para las teclas y dónde se guarda el perfil.
     </message>
     <message>
         <source>Down or numpad 2</source>
-        <translation>Flecha abajo o teclado numérico 2</translation>
+        <translation>Flecha abajo o 2 del teclado numérico</translation>
     </message>
     <message>
         <source>Rotate down:</source>
@@ -217,7 +217,7 @@ Consulte brindlex(6) para las teclas y dónde se guarda el perfil.
     <message>
         <source>Ctrl or numpad 5</source>
         <extracomment>Ctrl as the keyboard labels it (German: Strg)</extracomment>
-        <translation>Ctrl o teclado numérico 5</translation>
+        <translation>Ctrl o 5 del teclado numérico</translation>
     </message>
     <message>
         <source>Rotate up:</source>
@@ -227,7 +227,7 @@ Consulte brindlex(6) para las teclas y dónde se guarda el perfil.
     <message>
         <source>Shift or numpad 8</source>
         <extracomment>Shift as the keyboard labels it</extracomment>
-        <translation>Mayús o teclado numérico 8</translation>
+        <translation>Mayús o 8 del teclado numérico</translation>
     </message>
     <message>
         <source>Start new game:</source>
@@ -249,7 +249,7 @@ Consulte brindlex(6) para las teclas y dónde se guarda el perfil.
     </message>
     <message>
         <source>End game:</source>
-        <translation>Terminar partida:</translation>
+        <translation>Abandonar partida:</translation>
     </message>
     <message>
         <source>Esc</source>
@@ -261,7 +261,8 @@ Consulte brindlex(6) para las teclas y dónde se guarda el perfil.
     <name>TNamePrompt</name>
     <message>
         <source>You&apos;re Winner!</source>
-        <translation>¡Victoria!</translation>
+        <extracomment>Broken English on purpose: a joke that players know as it stands. Keep it in English unless your language has a joke of its own that players read the same way. The prompt ends a game, which always ends lost, for any of the ten places: &quot;Victory!&quot; or &quot;Winner!&quot; would be false.</extracomment>
+        <translation>You&apos;re Winner!</translation>
     </message>
     <message>
         <source>You placed #%1 with your score of %2.</source>

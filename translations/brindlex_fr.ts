@@ -140,19 +140,19 @@ Voir brindlex(6) pour les touches et l’emplacement du profil.
     </message>
     <message>
         <source>Score:</source>
-        <translation>Score&#x202f;:</translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Jewels:</source>
-        <translation>Joyaux&#x202f;:</translation>
+        <translation>Joyaux</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation>Palier&#x202f;:</translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Next:</source>
-        <translation>Suite&#x202f;:</translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>The new high score could not be saved.</source>
@@ -191,7 +191,7 @@ Voir brindlex(6) pour les touches et l’emplacement du profil.
     <message>
         <source>Left or numpad 4</source>
         <extracomment>The arrow key, and the key on the numeric keypad</extracomment>
-        <translation>Flèche gauche ou pavé numérique 4</translation>
+        <translation>Flèche gauche ou 4 du pavé numérique</translation>
     </message>
     <message>
         <source>Right:</source>
@@ -199,7 +199,7 @@ Voir brindlex(6) pour les touches et l’emplacement du profil.
     </message>
     <message>
         <source>Right or numpad 6</source>
-        <translation>Flèche droite ou pavé numérique 6</translation>
+        <translation>Flèche droite ou 6 du pavé numérique</translation>
     </message>
     <message>
         <source>Down:</source>
@@ -207,7 +207,7 @@ Voir brindlex(6) pour les touches et l’emplacement du profil.
     </message>
     <message>
         <source>Down or numpad 2</source>
-        <translation>Flèche bas ou pavé numérique 2</translation>
+        <translation>Flèche bas ou 2 du pavé numérique</translation>
     </message>
     <message>
         <source>Rotate down:</source>
@@ -217,7 +217,7 @@ Voir brindlex(6) pour les touches et l’emplacement du profil.
     <message>
         <source>Ctrl or numpad 5</source>
         <extracomment>Ctrl as the keyboard labels it (German: Strg)</extracomment>
-        <translation>Ctrl ou pavé numérique 5</translation>
+        <translation>Ctrl ou 5 du pavé numérique</translation>
     </message>
     <message>
         <source>Rotate up:</source>
@@ -227,7 +227,7 @@ Voir brindlex(6) pour les touches et l’emplacement du profil.
     <message>
         <source>Shift or numpad 8</source>
         <extracomment>Shift as the keyboard labels it</extracomment>
-        <translation>Maj ou pavé numérique 8</translation>
+        <translation>Maj ou 8 du pavé numérique</translation>
     </message>
     <message>
         <source>Start new game:</source>
@@ -249,7 +249,7 @@ Voir brindlex(6) pour les touches et l’emplacement du profil.
     </message>
     <message>
         <source>End game:</source>
-        <translation>Fin de partie&#x202f;:</translation>
+        <translation>Abandonner la partie&#x202f;:</translation>
     </message>
     <message>
         <source>Esc</source>
@@ -261,11 +261,12 @@ Voir brindlex(6) pour les touches et l’emplacement du profil.
     <name>TNamePrompt</name>
     <message>
         <source>You&apos;re Winner!</source>
-        <translation>Victoire&#x202f;!</translation>
+        <extracomment>Broken English on purpose: a joke that players know as it stands. Keep it in English unless your language has a joke of its own that players read the same way. The prompt ends a game, which always ends lost, for any of the ten places: &quot;Victory!&quot; or &quot;Winner!&quot; would be false.</extracomment>
+        <translation>You&apos;re Winner!</translation>
     </message>
     <message>
         <source>You placed #%1 with your score of %2.</source>
-        <translation>Avec %2 points, vous êtes à la place %1.</translation>
+        <translation>Avec %2 points, vous arrivez en position %1.</translation>
     </message>
     <message>
         <source>Enter your name:</source>
@@ -288,7 +289,7 @@ Voir brindlex(6) pour les touches et l’emplacement du profil.
     </message>
     <message>
         <source>Show next  block</source>
-        <translation>Montrer le trio suivant</translation>
+        <translation>Afficher le trio suivant</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -304,7 +305,7 @@ Voir brindlex(6) pour les touches et l’emplacement du profil.
     </message>
     <message>
         <source>Jewels to level up:</source>
-        <translation>Joyaux par palier&#x202f;:</translation>
+        <translation>Joyaux par niveau&#x202f;:</translation>
     </message>
     <message>
         <source>Game speed:</source>

@@ -140,19 +140,19 @@ Vedere brindlex(6) per i tasti e la posizione del profilo.
     </message>
     <message>
         <source>Score:</source>
-        <translation>Punti:</translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>Jewels:</source>
-        <translation>Gioielli:</translation>
+        <translation>Gioielli</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation>Livello:</translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <source>Next:</source>
-        <translation>Dopo:</translation>
+        <translation>Prossimo</translation>
     </message>
     <message>
         <source>The new high score could not be saved.</source>
@@ -191,7 +191,7 @@ Vedere brindlex(6) per i tasti e la posizione del profilo.
     <message>
         <source>Left or numpad 4</source>
         <extracomment>The arrow key, and the key on the numeric keypad</extracomment>
-        <translation>Freccia sinistra o tastierino numerico 4</translation>
+        <translation>Freccia sinistra o 4 del tastierino numerico</translation>
     </message>
     <message>
         <source>Right:</source>
@@ -199,7 +199,7 @@ Vedere brindlex(6) per i tasti e la posizione del profilo.
     </message>
     <message>
         <source>Right or numpad 6</source>
-        <translation>Freccia destra o tastierino numerico 6</translation>
+        <translation>Freccia destra o 6 del tastierino numerico</translation>
     </message>
     <message>
         <source>Down:</source>
@@ -207,7 +207,7 @@ Vedere brindlex(6) per i tasti e la posizione del profilo.
     </message>
     <message>
         <source>Down or numpad 2</source>
-        <translation>Freccia giù o tastierino numerico 2</translation>
+        <translation>Freccia giù o 2 del tastierino numerico</translation>
     </message>
     <message>
         <source>Rotate down:</source>
@@ -217,7 +217,7 @@ Vedere brindlex(6) per i tasti e la posizione del profilo.
     <message>
         <source>Ctrl or numpad 5</source>
         <extracomment>Ctrl as the keyboard labels it (German: Strg)</extracomment>
-        <translation>Ctrl o tastierino numerico 5</translation>
+        <translation>Ctrl o 5 del tastierino numerico</translation>
     </message>
     <message>
         <source>Rotate up:</source>
@@ -227,7 +227,7 @@ Vedere brindlex(6) per i tasti e la posizione del profilo.
     <message>
         <source>Shift or numpad 8</source>
         <extracomment>Shift as the keyboard labels it</extracomment>
-        <translation>Maiusc o tastierino numerico 8</translation>
+        <translation>Maiusc o 8 del tastierino numerico</translation>
     </message>
     <message>
         <source>Start new game:</source>
@@ -249,7 +249,7 @@ Vedere brindlex(6) per i tasti e la posizione del profilo.
     </message>
     <message>
         <source>End game:</source>
-        <translation>Termina partita:</translation>
+        <translation>Abbandona partita:</translation>
     </message>
     <message>
         <source>Esc</source>
@@ -261,11 +261,12 @@ Vedere brindlex(6) per i tasti e la posizione del profilo.
     <name>TNamePrompt</name>
     <message>
         <source>You&apos;re Winner!</source>
-        <translation>Vittoria!</translation>
+        <extracomment>Broken English on purpose: a joke that players know as it stands. Keep it in English unless your language has a joke of its own that players read the same way. The prompt ends a game, which always ends lost, for any of the ten places: &quot;Victory!&quot; or &quot;Winner!&quot; would be false.</extracomment>
+        <translation>You&apos;re Winner!</translation>
     </message>
     <message>
         <source>You placed #%1 with your score of %2.</source>
-        <translation>Con %2 punti sei al posto %1 della classifica.</translation>
+        <translation>Con %2 punti sei al %1° posto in classifica.</translation>
     </message>
     <message>
         <source>Enter your name:</source>
@@ -288,7 +289,7 @@ Vedere brindlex(6) per i tasti e la posizione del profilo.
     </message>
     <message>
         <source>Show next  block</source>
-        <translation>Mostra il prossimo trio</translation>
+        <translation>Mostra il prossimo gruppo</translation>
     </message>
     <message>
         <source>Cancel</source>

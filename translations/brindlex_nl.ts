@@ -140,19 +140,19 @@ Zie brindlex(6) voor de toetsen en waar het profiel staat.
     </message>
     <message>
         <source>Score:</source>
-        <translation>Score:</translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Jewels:</source>
-        <translation>Stenen:</translation>
+        <translation>Juwelen</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation>Niveau:</translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Next:</source>
-        <translation>Hierna:</translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>The new high score could not be saved.</source>
@@ -175,7 +175,7 @@ Zie brindlex(6) voor de toetsen en waar het profiel staat.
     </message>
     <message>
         <source>Jewels</source>
-        <translation>Stenen</translation>
+        <translation>Juwelen</translation>
     </message>
     <message>
         <source>Score</source>
@@ -191,7 +191,7 @@ Zie brindlex(6) voor de toetsen en waar het profiel staat.
     <message>
         <source>Left or numpad 4</source>
         <extracomment>The arrow key, and the key on the numeric keypad</extracomment>
-        <translation>Pijl-links of numeriek toetsenblok 4</translation>
+        <translation>Pijl-links of 4 op het numerieke toetsenblok</translation>
     </message>
     <message>
         <source>Right:</source>
@@ -199,7 +199,7 @@ Zie brindlex(6) voor de toetsen en waar het profiel staat.
     </message>
     <message>
         <source>Right or numpad 6</source>
-        <translation>Pijl-rechts of numeriek toetsenblok 6</translation>
+        <translation>Pijl-rechts of 6 op het numerieke toetsenblok</translation>
     </message>
     <message>
         <source>Down:</source>
@@ -207,7 +207,7 @@ Zie brindlex(6) voor de toetsen en waar het profiel staat.
     </message>
     <message>
         <source>Down or numpad 2</source>
-        <translation>Pijl-omlaag of numeriek toetsenblok 2</translation>
+        <translation>Pijl-omlaag of 2 op het numerieke toetsenblok</translation>
     </message>
     <message>
         <source>Rotate down:</source>
@@ -217,7 +217,7 @@ Zie brindlex(6) voor de toetsen en waar het profiel staat.
     <message>
         <source>Ctrl or numpad 5</source>
         <extracomment>Ctrl as the keyboard labels it (German: Strg)</extracomment>
-        <translation>Ctrl of numeriek toetsenblok 5</translation>
+        <translation>Ctrl of 5 op het numerieke toetsenblok</translation>
     </message>
     <message>
         <source>Rotate up:</source>
@@ -227,7 +227,7 @@ Zie brindlex(6) voor de toetsen en waar het profiel staat.
     <message>
         <source>Shift or numpad 8</source>
         <extracomment>Shift as the keyboard labels it</extracomment>
-        <translation>Shift of numeriek toetsenblok 8</translation>
+        <translation>Shift of 8 op het numerieke toetsenblok</translation>
     </message>
     <message>
         <source>Start new game:</source>
@@ -249,7 +249,7 @@ Zie brindlex(6) voor de toetsen en waar het profiel staat.
     </message>
     <message>
         <source>End game:</source>
-        <translation>Spel beëindigen:</translation>
+        <translation>Spel afbreken:</translation>
     </message>
     <message>
         <source>Esc</source>
@@ -261,7 +261,8 @@ Zie brindlex(6) voor de toetsen en waar het profiel staat.
     <name>TNamePrompt</name>
     <message>
         <source>You&apos;re Winner!</source>
-        <translation>Winnaar!</translation>
+        <extracomment>Broken English on purpose: a joke that players know as it stands. Keep it in English unless your language has a joke of its own that players read the same way. The prompt ends a game, which always ends lost, for any of the ten places: &quot;Victory!&quot; or &quot;Winner!&quot; would be false.</extracomment>
+        <translation>You&apos;re Winner!</translation>
     </message>
     <message>
         <source>You placed #%1 with your score of %2.</source>
@@ -304,7 +305,7 @@ Zie brindlex(6) voor de toetsen en waar het profiel staat.
     </message>
     <message>
         <source>Jewels to level up:</source>
-        <translation>Stenen per niveau:</translation>
+        <translation>Juwelen per niveau:</translation>
     </message>
     <message>
         <source>Game speed:</source>

@@ -140,19 +140,19 @@ Klawisze i miejsce profilu opisuje brindlex(6).
     </message>
     <message>
         <source>Score:</source>
-        <translation>Wynik:</translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Jewels:</source>
-        <translation>Skarby:</translation>
+        <translation>Klejnoty</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation>Etap:</translation>
+        <translation>Poziom</translation>
     </message>
     <message>
         <source>Next:</source>
-        <translation>Dalej:</translation>
+        <translation>Kolejny</translation>
     </message>
     <message>
         <source>The new high score could not be saved.</source>
@@ -175,7 +175,7 @@ Klawisze i miejsce profilu opisuje brindlex(6).
     </message>
     <message>
         <source>Jewels</source>
-        <translation>Skarby</translation>
+        <translation>Klejnoty</translation>
     </message>
     <message>
         <source>Score</source>
@@ -191,7 +191,7 @@ Klawisze i miejsce profilu opisuje brindlex(6).
     <message>
         <source>Left or numpad 4</source>
         <extracomment>The arrow key, and the key on the numeric keypad</extracomment>
-        <translation>Strzałka w lewo lub klawiatura numeryczna 4</translation>
+        <translation>Strzałka w lewo lub 4 na klawiaturze numerycznej</translation>
     </message>
     <message>
         <source>Right:</source>
@@ -199,7 +199,7 @@ Klawisze i miejsce profilu opisuje brindlex(6).
     </message>
     <message>
         <source>Right or numpad 6</source>
-        <translation>Strzałka w prawo lub klawiatura numeryczna 6</translation>
+        <translation>Strzałka w prawo lub 6 na klawiaturze numerycznej</translation>
     </message>
     <message>
         <source>Down:</source>
@@ -207,7 +207,7 @@ Klawisze i miejsce profilu opisuje brindlex(6).
     </message>
     <message>
         <source>Down or numpad 2</source>
-        <translation>Strzałka w dół lub klawiatura numeryczna 2</translation>
+        <translation>Strzałka w dół lub 2 na klawiaturze numerycznej</translation>
     </message>
     <message>
         <source>Rotate down:</source>
@@ -217,7 +217,7 @@ Klawisze i miejsce profilu opisuje brindlex(6).
     <message>
         <source>Ctrl or numpad 5</source>
         <extracomment>Ctrl as the keyboard labels it (German: Strg)</extracomment>
-        <translation>Ctrl lub klawiatura numeryczna 5</translation>
+        <translation>Ctrl lub 5 na klawiaturze numerycznej</translation>
     </message>
     <message>
         <source>Rotate up:</source>
@@ -227,7 +227,7 @@ Klawisze i miejsce profilu opisuje brindlex(6).
     <message>
         <source>Shift or numpad 8</source>
         <extracomment>Shift as the keyboard labels it</extracomment>
-        <translation>Shift lub klawiatura numeryczna 8</translation>
+        <translation>Shift lub 8 na klawiaturze numerycznej</translation>
     </message>
     <message>
         <source>Start new game:</source>
@@ -249,7 +249,7 @@ Klawisze i miejsce profilu opisuje brindlex(6).
     </message>
     <message>
         <source>End game:</source>
-        <translation>Koniec gry:</translation>
+        <translation>Przerwij grę:</translation>
     </message>
     <message>
         <source>Esc</source>
@@ -261,11 +261,12 @@ Klawisze i miejsce profilu opisuje brindlex(6).
     <name>TNamePrompt</name>
     <message>
         <source>You&apos;re Winner!</source>
-        <translation>Zwycięstwo!</translation>
+        <extracomment>Broken English on purpose: a joke that players know as it stands. Keep it in English unless your language has a joke of its own that players read the same way. The prompt ends a game, which always ends lost, for any of the ten places: &quot;Victory!&quot; or &quot;Winner!&quot; would be false.</extracomment>
+        <translation>You&apos;re Winner!</translation>
     </message>
     <message>
         <source>You placed #%1 with your score of %2.</source>
-        <translation>Twój wynik %2 daje ci miejsce %1.</translation>
+        <translation>Z wynikiem %2 zajmujesz %1. miejsce.</translation>
     </message>
     <message>
         <source>Enter your name:</source>
@@ -304,7 +305,7 @@ Klawisze i miejsce profilu opisuje brindlex(6).
     </message>
     <message>
         <source>Jewels to level up:</source>
-        <translation>Skarbów na etap:</translation>
+        <translation>Klejnotów na poziom:</translation>
     </message>
     <message>
         <source>Game speed:</source>

@@ -140,19 +140,19 @@ Veja brindlex(6) para as teclas e onde o perfil é guardado.
     </message>
     <message>
         <source>Score:</source>
-        <translation>Pontos:</translation>
+        <translation>Pontos</translation>
     </message>
     <message>
         <source>Jewels:</source>
-        <translation>Joias:</translation>
+        <translation>Joias</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation>Nível:</translation>
+        <translation>Nível</translation>
     </message>
     <message>
         <source>Next:</source>
-        <translation>Depois:</translation>
+        <translation>Próximo</translation>
     </message>
     <message>
         <source>The new high score could not be saved.</source>
@@ -191,7 +191,7 @@ Veja brindlex(6) para as teclas e onde o perfil é guardado.
     <message>
         <source>Left or numpad 4</source>
         <extracomment>The arrow key, and the key on the numeric keypad</extracomment>
-        <translation>Seta para a esquerda ou teclado numérico 4</translation>
+        <translation>Seta para a esquerda ou 4 do teclado numérico</translation>
     </message>
     <message>
         <source>Right:</source>
@@ -199,7 +199,7 @@ Veja brindlex(6) para as teclas e onde o perfil é guardado.
     </message>
     <message>
         <source>Right or numpad 6</source>
-        <translation>Seta para a direita ou teclado numérico 6</translation>
+        <translation>Seta para a direita ou 6 do teclado numérico</translation>
     </message>
     <message>
         <source>Down:</source>
@@ -207,7 +207,7 @@ Veja brindlex(6) para as teclas e onde o perfil é guardado.
     </message>
     <message>
         <source>Down or numpad 2</source>
-        <translation>Seta para baixo ou teclado numérico 2</translation>
+        <translation>Seta para baixo ou 2 do teclado numérico</translation>
     </message>
     <message>
         <source>Rotate down:</source>
@@ -217,7 +217,7 @@ Veja brindlex(6) para as teclas e onde o perfil é guardado.
     <message>
         <source>Ctrl or numpad 5</source>
         <extracomment>Ctrl as the keyboard labels it (German: Strg)</extracomment>
-        <translation>Ctrl ou teclado numérico 5</translation>
+        <translation>Ctrl ou 5 do teclado numérico</translation>
     </message>
     <message>
         <source>Rotate up:</source>
@@ -227,7 +227,7 @@ Veja brindlex(6) para as teclas e onde o perfil é guardado.
     <message>
         <source>Shift or numpad 8</source>
         <extracomment>Shift as the keyboard labels it</extracomment>
-        <translation>Shift ou teclado numérico 8</translation>
+        <translation>Shift ou 8 do teclado numérico</translation>
     </message>
     <message>
         <source>Start new game:</source>
@@ -249,7 +249,7 @@ Veja brindlex(6) para as teclas e onde o perfil é guardado.
     </message>
     <message>
         <source>End game:</source>
-        <translation>Terminar jogo:</translation>
+        <translation>Abandonar jogo:</translation>
     </message>
     <message>
         <source>Esc</source>
@@ -261,7 +261,8 @@ Veja brindlex(6) para as teclas e onde o perfil é guardado.
     <name>TNamePrompt</name>
     <message>
         <source>You&apos;re Winner!</source>
-        <translation>Vitória!</translation>
+        <extracomment>Broken English on purpose: a joke that players know as it stands. Keep it in English unless your language has a joke of its own that players read the same way. The prompt ends a game, which always ends lost, for any of the ten places: &quot;Victory!&quot; or &quot;Winner!&quot; would be false.</extracomment>
+        <translation>You&apos;re Winner!</translation>
     </message>
     <message>
         <source>You placed #%1 with your score of %2.</source>

@@ -140,19 +140,19 @@ See brindlex(6) for the keys and where the profile is kept.
     </message>
     <message>
         <source>Score:</source>
-        <translation>Очки:</translation>
+        <translation>Очки</translation>
     </message>
     <message>
         <source>Jewels:</source>
-        <translation>Камни:</translation>
+        <translation>Камни</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation>Этап:</translation>
+        <translation>Уровень</translation>
     </message>
     <message>
         <source>Next:</source>
-        <translation>Далее:</translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>The new high score could not be saved.</source>
@@ -249,7 +249,7 @@ See brindlex(6) for the keys and where the profile is kept.
     </message>
     <message>
         <source>End game:</source>
-        <translation>Конец игры:</translation>
+        <translation>Завершить игру:</translation>
     </message>
     <message>
         <source>Esc</source>
@@ -261,7 +261,8 @@ See brindlex(6) for the keys and where the profile is kept.
     <name>TNamePrompt</name>
     <message>
         <source>You&apos;re Winner!</source>
-        <translation>Победа!</translation>
+        <extracomment>Broken English on purpose: a joke that players know as it stands. Keep it in English unless your language has a joke of its own that players read the same way. The prompt ends a game, which always ends lost, for any of the ten places: &quot;Victory!&quot; or &quot;Winner!&quot; would be false.</extracomment>
+        <translation>You&apos;re Winner!</translation>
     </message>
     <message>
         <source>You placed #%1 with your score of %2.</source>
@@ -304,7 +305,7 @@ See brindlex(6) for the keys and where the profile is kept.
     </message>
     <message>
         <source>Jewels to level up:</source>
-        <translation>Камней на этап:</translation>
+        <translation>Камней на уровень:</translation>
     </message>
     <message>
         <source>Game speed:</source>

@@ -108,7 +108,7 @@ Se brindlex(6) för tangenterna och var profilen sparas.
     </message>
     <message>
         <source>&amp;New game (Space)</source>
-        <translation>&amp;Nytt spel (Blanksteg)</translation>
+        <translation>&amp;Nytt spel (Mellanslag)</translation>
     </message>
     <message>
         <source>&amp;Pause game (Pause)</source>
@@ -249,7 +249,7 @@ Se brindlex(6) för tangenterna och var profilen sparas.
     </message>
     <message>
         <source>End game:</source>
-        <translation>Avsluta spelet:</translation>
+        <translation>Avbryt spelet:</translation>
     </message>
     <message>
         <source>Esc</source>
@@ -261,7 +261,8 @@ Se brindlex(6) för tangenterna och var profilen sparas.
     <name>TNamePrompt</name>
     <message>
         <source>You&apos;re Winner!</source>
-        <translation>Vinnare!</translation>
+        <extracomment>Broken English on purpose: a joke that players know as it stands. Keep it in English unless your language has a joke of its own that players read the same way. The prompt ends a game, which always ends lost, for any of the ten places: &quot;Victory!&quot; or &quot;Winner!&quot; would be false.</extracomment>
+        <translation>You&apos;re Winner!</translation>
     </message>
     <message>
         <source>You placed #%1 with your score of %2.</source>

@@ -5,6 +5,7 @@
 #include "store/ProfilePlace.h"
 #include "ui/ClientArea.h"
 #include "ui/FreshKeys.h"
+#include "ui/HeadingFont.h"
 #include "ui/KeyMap.h"
 #include "ui/KeysBox.h"
 #include "ui/MenuBar.h"
@@ -28,7 +29,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x,
                   bool heading) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    QFont font = SansFont(20);
+    QFont font = heading ? HeadingFont(text, TClientArea::Width - x) : SansFont(20);
     font.setUnderline(heading);
     label->setFont(font);
     QPalette palette = label->palette();
@@ -36,7 +37,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x,
     label->setPalette(palette);
     label->setFocusPolicy(Qt::NoFocus);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->move(x, y);
+    label->move(x, y + BaselineDrop(font));
     label->adjustSize();
     return label;
 }

@@ -5,11 +5,13 @@
 #include "store/HighScoreTable.h"
 #include "translations/Translations.h"
 #include "ui/ClientArea.h"
+#include "ui/HeadingFont.h"
 #include "ui/KeysBox.h"
 #include "ui/MainWindow.h"
 #include "ui/NamePrompt.h"
 #include "ui/common/ErrorBox.h"
 #include "ui/common/ErrorText.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/NameText.h"
 #include "ui/highscores/HighScores.h"
 #include "ui/highscores/StringGrid.h"
@@ -201,9 +203,21 @@ void CheckMainWindow(TFit& fit, TForm1& form, const QString& language) {
     }
     for (QLabel* heading :
          {form.lblScoreHeader, form.lblJewelsHeader, form.lblLevelHeader, form.lblNext}) {
-        fit.Check(heading->objectName(), heading->text(),
-                  heading->x() + Advance(heading->font(), heading->text()),
-                  form.ClientArea()->width(), true);
+        const int room = form.ClientArea()->width() - heading->x();
+        fit.Check(heading->objectName(), heading->text(), Advance(heading->font(), heading->text()),
+                  room, true);
+        // Smaller type only where the text needs it, never below the floor,
+        // and English exactly as it always was.
+        const int pixels = heading->font().pixelSize();
+        QFont larger = heading->font();
+        larger.setPixelSize(pixels + 1);
+        if (pixels < SmallestHeadingPixels || pixels > HeadingPixels ||
+            (language.isEmpty() && pixels != HeadingPixels) ||
+            (pixels < HeadingPixels && Advance(larger, heading->text()) <= room)) {
+            fit.Fail(QStringLiteral("%1: \"%2\" is drawn at %3 px")
+                         .arg(heading->objectName(), heading->text())
+                         .arg(pixels));
+        }
     }
     CheckTitle(fit, QStringLiteral("game window"), &form);
 }
@@ -311,6 +325,40 @@ void CheckErrorBox(TFit& fit) {
                        "the file is larger than 1 MiB, too large to rewrite safely")));
 }
 
+// The word players of each language read over each counter and the preview,
+// as a native localiser named it. A language may show another word only
+// where this one does not fit its heading even at the smallest size; so a
+// word is never again cut to a wrong one ("Skarby", treasures, for jewels)
+// while the right one would fit.
+const struct {
+    const char* Language;
+    const char* Score;
+    const char* Jewels;
+    const char* Level;
+    const char* Next;
+} HeadingWords[] = {
+    {"cs", "Skóre", "Kameny", "Úroveň", "Další"},
+    {"de", "Punkte", "Juwelen", "Level", "Nächstes"},
+    {"es", "Puntos", "Joyas", "Nivel", "Siguiente"},
+    {"fr", "Score", "Joyaux", "Niveau", "Suivant"},
+    {"it", "Punti", "Gioielli", "Livello", "Prossimo"},
+    {"nl", "Score", "Juwelen", "Niveau", "Volgende"},
+    {"pl", "Wynik", "Klejnoty", "Poziom", "Kolejny"},
+    {"pt_BR", "Pontos", "Joias", "Nível", "Próximo"},
+    // «Следующая» needs 100 px at 16 px; «Далее» says it well enough.
+    {"ru", "Очки", "Камни", "Уровень", "Следующая"},
+    {"sv", "Poäng", "Juveler", "Nivå", "Nästa"},
+};
+
+// A heading's word: without its colon and the space a language sets before
+// one (French: a narrow no-break space).
+QString HeadingWord(QString text) {
+    if (text.endsWith(u':')) {
+        text.chop(1);
+    }
+    return text.trimmed();
+}
+
 } // namespace
 
 class WindowsFitTest : public QObject {
@@ -356,8 +404,9 @@ private slots:
         QVERIFY2(fit.Growing.isEmpty(), qPrintable(fit.Growing.join(u'\n')));
     }
 
-    // Each shipped language translates every text of its windows, keeps the
-    // numbers plain and the placeholders' values in.
+    // Each shipped language translates every text of its windows but the
+    // name prompt's caption, keeps the numbers plain and the placeholders'
+    // values in.
     void everyLanguageSpeaksForItself() {
         for (const QString& language : ShippedLanguages()) {
             TLanguage speaking(language);
@@ -376,6 +425,10 @@ private slots:
                          system.contains(QStringLiteral("input/output error")),
                      qPrintable(language + QStringLiteral(": ") + system));
             QVERIFY2(ShownName("Nobody") != u"Nobody", qPrintable(language));
+            // The caption's broken English is the joke; a correct translation
+            // ("Victory!") loses it, and is false after a lost game.
+            QVERIFY2(HighScoreCaption() == u"You're Winner!",
+                     qPrintable(language + QStringLiteral(": ") + HighScoreCaption()));
             QCOMPARE(StoredName(ShownName("Nobody")), std::string("Nobody"));
         }
     }
@@ -410,6 +463,50 @@ private slots:
         QFETCH(QStringList, uiLanguages);
         QFETCH(QString, language);
         QCOMPARE(ChooseLanguage(uiLanguages), language);
+    }
+
+    void headingsSayTheWordPlayersKnow() {
+        QStringList languages;
+        QStringList wrong;
+        for (const auto& words : HeadingWords) {
+            const QString language = QString::fromLatin1(words.Language);
+            languages << language;
+            TLanguage speaking(language);
+            TForm1 form(Profile());
+            const std::pair<QLabel*, const char*> headings[] = {
+                {form.lblScoreHeader, words.Score},
+                {form.lblJewelsHeader, words.Jewels},
+                {form.lblLevelHeader, words.Level},
+                {form.lblNext, words.Next}};
+            for (const auto& [heading, word] : headings) {
+                const QString expected = QString::fromUtf8(word);
+                QFont smallest = SansFont(SmallestHeadingPixels);
+                smallest.setUnderline(true);
+                if (HeadingWord(heading->text()) != expected &&
+                    Advance(smallest, expected) <= form.ClientArea()->width() - heading->x()) {
+                    wrong << QStringLiteral("%1: %2 says \"%3\", but \"%4\" fits at %5 px")
+                                 .arg(language, heading->objectName(), heading->text(), expected)
+                                 .arg(SmallestHeadingPixels);
+                }
+            }
+            // One word for one thing: the high scores' columns say what the
+            // counters say.
+            TForm3 highScores(form);
+            highScores.FormShow();
+            for (const auto& [column, heading] :
+                 {std::pair{2, form.lblJewelsHeader}, std::pair{3, form.lblScoreHeader}}) {
+                const QString title = highScores.strngrdHS->Cells(column, 0);
+                if (title != HeadingWord(heading->text())) {
+                    wrong << QStringLiteral("%1: the high scores say \"%2\", the game \"%3\"")
+                                 .arg(language, title, heading->text());
+                }
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        // A new language comes with its words.
+        QStringList shipped = ShippedLanguages();
+        shipped.sort();
+        QCOMPARE(languages, shipped);
     }
 
     void shipsTheTenLanguages() {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real program on Xvfb under LANG=de_DE.UTF-8, as on a German desktop: the
 # menus answer their German access letters (Alt+S, N: "Neues Spiel"), the
-# name prompt asks in German with "Niemand" pre-filled, and the profile keeps
-# the same keys and values as in English: confirming "Niemand" stores
-# "Nobody", a typed name is stored as typed.
+# name prompt keeps its English joke of a caption and asks in German with
+# "Niemand" pre-filled, and the profile keeps the same keys and values as in
+# English: confirming "Niemand" stores "Nobody", a typed name is stored as
+# typed.
 # Usage: german.sh BRINDLEX
 set -euo pipefail
 program=$1
@@ -46,7 +47,7 @@ play_to_prompt() { # down-presses
     for _ in $(seq "$1"); do xdotool key Down; done
     sleep 0.2
     xdotool key Escape
-    prompt=$(timeout 10 xdotool search --sync --onlyvisible --name '^Du bist Sieger!$' | head -n 1) ||
+    prompt=$(timeout 10 xdotool search --sync --onlyvisible --name "^You're Winner!$" | head -n 1) ||
         true
     [ -n "$prompt" ] || fail "no German name prompt after Spiel > Neues Spiel and Esc"
     xdotool windowfocus --sync "$prompt"

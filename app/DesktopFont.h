@@ -1,0 +1,15 @@
+// The desktop's own font (menus, dialogs, buttons) for the language the
+// game's texts are in.
+#pragma once
+
+#include <QString>
+
+// Where the desktop's configuration picks another font for the locale's
+// language than for the language the game speaks (a Japanese desktop puts a
+// Japanese font first, whose Latin letters and metrics differ), the game's
+// texts get the one for their own language: English under a Japanese locale
+// looks as it does under an English one. language is a code of the game's
+// ("de", "pt_BR"), empty for English. A font the desktop names itself is
+// kept. To be called once the application object exists, before the first
+// window.
+void UseDesktopFontFor(const QString& language);
