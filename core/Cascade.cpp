@@ -99,7 +99,7 @@ void TGame::CountAndScore(uint16_t matches, uint16_t removed, uint8_t pass) {
 void TGame::AnimateVanish(const TWellMarks& Marked) {
     for (int32_t f = 0; f < VanishFrameCount; ++f) {
         FRoles.Pump.ProcessMessages();
-        HoldWhileMenuActive();
+        WaitWhileHeld();
         const TCellPicture frame = TCellPicture::VanishFrame(static_cast<uint8_t>(f + 1));
         for (int32_t r = 1; r <= WellRows; ++r) {
             for (int32_t c = 1; c <= WellColumns; ++c) {
@@ -128,10 +128,10 @@ void TGame::LetJewelsFall() {
     }
 }
 
-void TGame::HoldWhileMenuActive() {
+void TGame::WaitWhileHeld() {
     // The program ending is no reason to stand still: its game must finish.
     TGamePump& pump = FRoles.Pump;
-    while (pump.MenuActive() && !pump.Terminated()) {
+    while (pump.GameHeld() && !pump.Terminated()) {
         pump.SleepUntilEvent(std::numeric_limits<uint32_t>::max());
         pump.ProcessMessages();
     }

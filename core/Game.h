@@ -113,8 +113,8 @@ private:
     void CountAndScore(uint16_t matches, uint16_t removed, uint8_t pass);
     void AnimateVanish(const TWellMarks& Marked);
     void LetJewelsFall();
-    // Between two frames of a cascade: waits, handling events, while the menu bar is in use.
-    void HoldWhileMenuActive();
+    // Between two frames of a cascade: waits, handling events, while the game is held.
+    void WaitWhileHeld();
 
     const TGameRoles FRoles;
     bool FGameRunning = false;

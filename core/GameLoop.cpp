@@ -109,9 +109,10 @@ void TGame::DropLoop() {
     uint32_t LastStepTick = pump.GetTickCount();
     do {
         const uint32_t now = pump.GetTickCount();
-        // The menu bar in use holds the trio as a pause does. LastStepTick stays,
-        // so once the bar is left a step that fell due meanwhile comes at once.
-        if (Paused || pump.MenuActive() || now - LastStepTick < static_cast<uint32_t>(DropDelay)) {
+        // A hold (the menu bar in use, another window of the game's active)
+        // holds the trio as a pause does. LastStepTick stays, so once the hold
+        // ends a step that fell due meanwhile comes at once.
+        if (Paused || pump.GameHeld() || now - LastStepTick < static_cast<uint32_t>(DropDelay)) {
             WaitingTurn(LastStepTick);
             continue;
         }
@@ -139,7 +140,7 @@ void TGame::WaitingTurn(uint32_t LastStepTick) {
     uint32_t untilStep = std::numeric_limits<uint32_t>::max();
     if (GameOver || pump.Terminated()) {
         untilStep = 0;
-    } else if (!Paused && !pump.MenuActive()) {
+    } else if (!Paused && !pump.GameHeld()) {
         const uint32_t elapsed = pump.GetTickCount() - LastStepTick;
         const auto delay = static_cast<uint32_t>(DropDelay);
         untilStep = elapsed >= delay ? 0 : delay - elapsed;

@@ -16,11 +16,13 @@ public:
     // events may instead return as soon as one has arrived and been handled,
     // or once msUntilStep milliseconds have passed (UINT32_MAX: no step is due).
     virtual void SleepUntilEvent(uint32_t msUntilStep) = 0;
-    // True while the window's menu bar is in use: a menu of it is open, or
-    // the bar holds the keyboard (after Esc in a menu, or a lone Alt). Like a
-    // modal dialog, it holds the game: the trio takes no step and a cascade
-    // waits before its next frame until the bar is left.
-    virtual bool MenuActive() = 0;
+    // True while the desktop holds the game without a modal loop of its
+    // own: the window's menu bar is in use (a menu of it is open, or the bar
+    // holds the keyboard after Esc in a menu or a lone Alt), or another
+    // window of the game's own has the keyboard, where the player cannot
+    // steer. Like a modal dialog, it holds the game: the trio takes no step
+    // and a cascade waits before its next frame until the hold ends.
+    virtual bool GameHeld() = 0;
     // Milliseconds since some fixed moment; wraps after 2^32 - 1.
     virtual uint32_t GetTickCount() = 0;
     // Gives up the thread for ms milliseconds; what was drawn is on the

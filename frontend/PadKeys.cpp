@@ -32,7 +32,7 @@ TPadAction PadAction(TPadButton button, TPadScene scene, bool gameRunning) {
             return {TPadAction::TKind::DialogCancel};
         }
         return {};
-    case TPadScene::MenuInUse:
+    case TPadScene::Held:
         // An open menu holds the game as a dialog does, and takes the keys.
         return {};
     case TPadScene::Game:

@@ -12,9 +12,10 @@ uint16_t PadKey(TPadButton button, bool gameRunning);
 
 // What is in front of the player as a press arrives.
 enum class TPadScene : uint8_t {
-    Game,      // the game window, its menu bar not in use
-    MenuInUse, // a menu is open, or the menu bar holds the keyboard: it holds the game
-    Dialog,    // a modal dialog: the key help, the name prompt, an error box
+    Game,   // the game window, its menu bar not in use
+    Held,   // the game is held: a menu is open or the menu bar holds the keyboard,
+            // or another window of the game's own has it
+    Dialog, // a modal dialog: the key help, the name prompt, an error box
 };
 
 struct TPadAction {
@@ -39,9 +40,9 @@ public:
     virtual uint32_t TickCount() = 0;
     // True from the start of a game until it has ended.
     virtual bool GameRunning() = 0;
-    // The game window's menu bar is in use (a menu open, or the bar holding
-    // the keyboard).
-    virtual bool MenuInUse() = 0;
+    // The game is held: its window's menu bar is in use (a menu open, or the
+    // bar holding the keyboard), or another window of its own has the keyboard.
+    virtual bool Held() = 0;
     // Runs a key as the window runs a key press: a key that starts a game
     // returns once it has ended.
     virtual void Key(uint16_t key) = 0;

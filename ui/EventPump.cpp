@@ -3,7 +3,7 @@
 #include "ui/ClientArea.h"
 #include "ui/MenuBar.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTimer>
 
 #include <chrono>
@@ -43,9 +43,15 @@ void TWindowPump::SleepUntilEvent(uint32_t msUntilStep) {
     FClient->Flush();
 }
 
-bool TWindowPump::MenuActive() {
-    // The settings and high-scores windows are no menus and hold nothing.
+bool TWindowPump::MenuActive() const {
     return FMenuBar->InUse();
+}
+
+bool TWindowPump::GameHeld() {
+    // Only a window of the program's own can be the active one here; a
+    // modal dialog holds the game in a loop of its own anyway.
+    const QWidget* active = QApplication::activeWindow();
+    return MenuActive() || (active != nullptr && active != FMenuBar->window());
 }
 
 uint32_t TWindowPump::GetTickCount() {

@@ -8,6 +8,8 @@ class TClientArea;
 class TMenuBar;
 
 class TWindowPump : public TGamePump {
+    // The game window's menu bar holds the game, and so does another window
+    // of the game's own (settings, high scores) while it has the keyboard.
 public:
     // The window makes its parts after the game that uses them; it hands
     // them over here, before any game starts.
@@ -15,7 +17,9 @@ public:
 
     void ProcessMessages() override;
     void SleepUntilEvent(uint32_t msUntilStep) override;
-    bool MenuActive() override;
+    bool GameHeld() override;
+    // The menu bar is in use: a menu of it is open, or it holds the keyboard.
+    bool MenuActive() const;
     uint32_t GetTickCount() override;
     void Sleep(uint32_t ms) override;
     bool QueryPerformanceCounter(int64_t& counter) override;

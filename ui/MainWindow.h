@@ -68,7 +68,8 @@ public:
     void RunCommand(const std::function<void()>& command);
 
     // The window's roles, as its other parts and its tests ask about them.
-    bool MenuActive() { return FPump.MenuActive(); }
+    bool MenuActive() const { return FPump.MenuActive(); }
+    bool GameHeld() { return FPump.GameHeld(); }
     bool Terminated() { return FPump.Terminated(); }
     uint32_t GetTickCount() { return FPump.GetTickCount(); }
     std::string ProfileFileName() { return FHighScoreHost.ProfileFileName(); }

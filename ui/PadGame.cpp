@@ -10,8 +10,8 @@ bool TWindowPadGame::GameRunning() {
     return FForm.GameRunning();
 }
 
-bool TWindowPadGame::MenuInUse() {
-    return FForm.MenuActive();
+bool TWindowPadGame::Held() {
+    return FForm.GameHeld();
 }
 
 void TWindowPadGame::Key(uint16_t key) {

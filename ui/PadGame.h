@@ -11,7 +11,7 @@ public:
 
     uint32_t TickCount() override;
     bool GameRunning() override;
-    bool MenuInUse() override;
+    bool Held() override;
     void Key(uint16_t key) override;
     void LastPadUnplugged() override;
 

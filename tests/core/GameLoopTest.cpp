@@ -246,7 +246,7 @@ TEST(DropLoop, TheMenuBarInUseHoldsTheTrioUntilItIsLeft) {
         StepLog steps(host);
         size_t callsAtStart = 0;
         host.At(600, [&host, &callsAtStart] {
-            host.MenuIsActive = true;
+            host.Held = true;
             callsAtStart = host.Calls.size();
         });
         for (const uint64_t at : c.eventsWhileHeld) {
@@ -258,7 +258,7 @@ TEST(DropLoop, TheMenuBarInUseHoldsTheTrioUntilItIsLeft) {
             const auto held = std::count(host.Calls.begin() + static_cast<long>(callsAtStart),
                                          host.Calls.end(), "wait");
             EXPECT_LE(held, static_cast<long>(c.eventsWhileHeld.size()) + 1);
-            host.MenuIsActive = false;
+            host.Held = false;
         });
         host.At(c.steps.back() + 100, [] { GameOver = true; });
         host.NewGame();
@@ -270,8 +270,8 @@ TEST(DropLoop, TheMenuBarInUseHoldsTheTrioUntilItIsLeft) {
 TEST(DropLoop, AnOpenMenuHoldsTheTrioAlsoWithPlainWaits) {
     ScriptedHost host;
     StepLog steps(host);
-    host.At(100, [&host] { host.MenuIsActive = true; });
-    host.At(2000, [&host] { host.MenuIsActive = false; });
+    host.At(100, [&host] { host.Held = true; });
+    host.At(2000, [&host] { host.Held = false; });
     host.At(2300, [] { GameOver = true; });
     host.NewGame();
     ASSERT_EQ(steps.Times.size(), 1u);

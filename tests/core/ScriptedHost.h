@@ -58,7 +58,7 @@ public:
     bool HasCounter = true;  // QueryPerformanceCounter succeeds
     int64_t Counter = 12345; // and gives this
     bool TerminatedFlag = false;
-    bool MenuIsActive = false;               // the menu bar in use: a menu open, or its keyboard
+    bool Held = false; // the desktop holds the game: the menu bar in use, another window active
     std::optional<std::string> PromptAnswer; // nullopt: the prompt is cancelled
     std::function<void()> WhilePromptOpen;   // runs while the prompt is up
     std::string ProfileFile;                 // in a scratch folder of its own
@@ -78,7 +78,7 @@ public:
     // TGamePump
     void ProcessMessages() override;
     void SleepUntilEvent(uint32_t msUntilStep) override;
-    bool MenuActive() override { return MenuIsActive; }
+    bool GameHeld() override { return Held; }
     uint32_t GetTickCount() override { return StartTick + static_cast<uint32_t>(FClock); }
     void Sleep(uint32_t ms) override;
     bool QueryPerformanceCounter(int64_t& counter) override;

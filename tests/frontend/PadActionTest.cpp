@@ -26,8 +26,8 @@ TEST(PadAction, EachPressActsAsItsKeyInTheGameAsADialogButtonInADialog) {
         {TPadButton::Start, TPadScene::Game, false, {TKind::GameKey, VirtualKey::Space}},
         {TPadButton::Start, TPadScene::Game, true, {TKind::GameKey, VirtualKey::Pause}},
         // An open menu holds the game, as a dialog does.
-        {TPadButton::Left, TPadScene::MenuInUse, true, {}},
-        {TPadButton::Start, TPadScene::MenuInUse, false, {}},
+        {TPadButton::Left, TPadScene::Held, true, {}},
+        {TPadButton::Start, TPadScene::Held, false, {}},
         // A dialog's two buttons; the rest does nothing there.
         {TPadButton::A, TPadScene::Dialog, true, {TKind::DialogOk}},
         {TPadButton::B, TPadScene::Dialog, false, {TKind::DialogCancel}},

@@ -122,8 +122,8 @@ void TController::Act(QWidget* modal, TPadButton button) {
     TPadScene scene = TPadScene::Game;
     if (modal != nullptr) {
         scene = TPadScene::Dialog;
-    } else if (QApplication::activePopupWidget() != nullptr || FGame.MenuInUse()) {
-        scene = TPadScene::MenuInUse;
+    } else if (QApplication::activePopupWidget() != nullptr || FGame.Held()) {
+        scene = TPadScene::Held;
     }
     const TPadAction action = PadAction(button, scene, FGame.GameRunning());
     auto* dialog = qobject_cast<QDialog*>(modal);

@@ -7,6 +7,7 @@
 #include "ui/highscores/StringGrid.h"
 #include "ui/platform/Taskbar.h"
 
+#include <QKeyEvent>
 #include <QShowEvent>
 
 // A window of its own, not a dialog of the game window: it does not stay
@@ -47,6 +48,15 @@ void TForm3::showEvent(QShowEvent* event) {
         KeepOutOfTaskbar(this);
     }
     QWidget::showEvent(event);
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event) {
+    // The window has no button: Esc closes it, as it closes a dialog.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm3::FormShow() {

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProxyStyle>
@@ -160,6 +161,10 @@ tForm2::tForm2(TGameSettings& settings, std::function<std::string()> profilePath
 }
 
 void tForm2::FormCreate() {
+    ShowSettings();
+}
+
+void tForm2::ShowSettings() {
     const TSettingsControls controls = ControlsFor(FSettings);
     scrlHeight->setValue(controls.StartingHeight);
     scrlLvlChg->setValue(controls.LevelChange);
@@ -198,10 +203,26 @@ void tForm2::btnOkClick() {
 }
 
 void tForm2::btnCancelClick() {
+    // The controls go back to the settings in effect as the window hides.
     close();
 }
 
+void tForm2::hideEvent(QHideEvent* event) {
+    // Whatever hides the window but OK (Cancel, Esc, the close box, the
+    // menu) leaves the settings as they were: the controls show them again,
+    // so that a value the player left is never saved by a later OK. After
+    // OK they show the settings just taken.
+    if (!event->spontaneous()) {
+        ShowSettings();
+    }
+    QWidget::hideEvent(event);
+}
+
 void tForm2::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        btnCancelClick();
+        return;
+    }
     // Neither button is a default button, yet Enter presses the one that has
     // the focus, as Space does.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

@@ -45,9 +45,12 @@ public Q_SLOTS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void FormCreate();
+    // The controls as the settings in effect stand.
+    void ShowSettings();
 
     TGameSettings& FSettings;
     std::function<std::string()> FProfilePath;

@@ -184,6 +184,18 @@ private Q_SLOTS:
         delete form;
     }
 
+    // The window has no button; Esc closes it from the keyboard, wherever
+    // the grid's current cell is.
+    void escapeClosesTheWindow() {
+        TForm3 form(*FTable);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(form.strngrdHS, Qt::Key_Down);
+        QTest::keyClick(form.strngrdHS, Qt::Key_Escape);
+        QVERIFY(!form.isVisible());
+    }
+
     void aLongNameIsClippedToItsColumn() {
         TForm3 form(*FTable);
         form.show();

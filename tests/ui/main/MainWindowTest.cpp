@@ -294,6 +294,35 @@ private slots:
         QVERIFY(!form.MenuActive());
     }
 
+    // While another window of the game's own has the keyboard, the player
+    // cannot steer: the game is held as by an open menu, until the game
+    // window is active again.
+    void anotherWindowOfTheGameWithTheKeyboardHoldsTheGame() {
+        TForm1 form(Profile());
+        QWidget settings(&form, Qt::Tool);
+        QWidget highScores;
+        form.SetSecondaryWindows(&settings, &highScores);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(!form.GameHeld());
+        const std::pair<QWidget*, std::function<void()>> windows[] = {
+            {&settings, [&] { form.mniSettingsClick(); }},
+            {&highScores, [&] { form.mniHighscoresClick(); }},
+        };
+        for (const auto& [window, toggle] : windows) {
+            toggle();
+            QApplication::setActiveWindow(window);
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QVERIFY(form.GameHeld());
+            QVERIFY(!form.MenuActive()); // held, though no menu is in use
+            QApplication::setActiveWindow(&form);
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QVERIFY(!form.GameHeld());
+            toggle();
+        }
+    }
+
     // Key events as X11 (xcb) and Wayland deliver them, with the scan code
     // and the XKB keysym Qt gives as the native virtual key. Wayland sets no
     // keypad modifier; wtype's keyboard has a layout of its own, one keysym

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include <functional>
 #include <memory>
@@ -405,42 +407,64 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(QString::fromStdString(missing)));
     }
 
-    void cancelAndTheCloseBoxOnlyHide() {
+    // Cancel, the close box and the menu only hide the window, and put its
+    // controls back to the settings in effect: a value the player left is
+    // never saved by a later OK.
+    void cancelAndTheCloseBoxHideAndPutTheSettingsBack() {
         QPointer<tForm2> form = new tForm2(*FSettings, FProfilePath);
-        form->show();
-        form->scrlSpeed->setValue(3);
-        form->btnCancel->click();
-        QVERIFY(!form->isVisible());
-        QCOMPARE(FSettings->Speed, 10);
-        QVERIFY(!ReadFileIfAny(Profile()));
-
-        // The controls keep the player's values; OK saves those later.
-        form->show();
-        QCOMPARE(form->scrlSpeed->value(), 3);
-        QCOMPARE(form->lblSpeedV->text(), QStringLiteral("3"));
-        QVERIFY(form->close());
-        QVERIFY(form);
-        QVERIFY(!form->isVisible());
-        QVERIFY(!form->testAttribute(Qt::WA_QuitOnClose));
-        QCOMPARE(FSettings->Speed, 10);
-        form->show();
+        const std::pair<const char*, std::function<void()>> ways[] = {
+            {"Cancel", [&] { form->btnCancel->click(); }},
+            {"the close box", [&] { QVERIFY(form->close()); }},
+            {"the menu", [&] { form->hide(); }},
+        };
+        for (const auto& [way, hide] : ways) {
+            form->show();
+            form->scrlHeight->setValue(3);
+            form->scrlSpeed->setValue(3);
+            form->chkNext->setChecked(false);
+            hide();
+            QVERIFY2(form, way);
+            QVERIFY2(!form->isVisible(), way);
+            QVERIFY(!form->testAttribute(Qt::WA_QuitOnClose));
+            QCOMPARE(FSettings->Speed, 10);
+            QVERIFY(!ReadFileIfAny(Profile()));
+            form->show();
+            QCOMPARE(form->scrlHeight->value(), 0);
+            QCOMPARE(form->scrlSpeed->value(), 10);
+            QCOMPARE(form->lblSpeedV->text(), QStringLiteral("10"));
+            QVERIFY(form->chkNext->isChecked());
+        }
+        // OK then saves the settings in effect, not the cancelled ones.
         form->btnOk->click();
-        QCOMPARE(FSettings->Speed, 3);
-        QVERIFY(ReadFileIfAny(Profile()).value_or("").find("Speed=3\n") != std::string::npos);
+        QCOMPARE(FSettings->Speed, 10);
+        QVERIFY(ReadFileIfAny(Profile()).value_or("").find("Starting_Height=0\n") !=
+                std::string::npos);
+        // What OK took stays shown.
+        form->show();
+        form->scrlSpeed->setValue(4);
+        form->btnOk->click();
+        form->show();
+        QCOMPARE(form->scrlSpeed->value(), 4);
         delete form;
     }
 
-    void escapePressesNeitherButtonEnterPressesTheFocusedOne() {
+    // Esc is Cancel, wherever the focus; Enter presses the focused button.
+    void escapeCancelsEnterPressesTheFocusedButton() {
         tForm2 form(*FSettings, FProfilePath);
+        for (QWidget* target : QList<QWidget*>{form.btnOk, form.btnCancel, form.scrlSpeed}) {
+            form.show();
+            QApplication::setActiveWindow(&form);
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            form.scrlSpeed->setValue(3);
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Escape);
+            QVERIFY(!form.isVisible());
+            QCOMPARE(form.scrlSpeed->value(), 10);
+        }
         form.show();
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.scrlSpeed->setValue(3);
-        for (QWidget* target : QList<QWidget*>{form.btnOk, form.btnCancel, form.scrlSpeed}) {
-            target->setFocus();
-            QTest::keyClick(target, Qt::Key_Escape);
-            QVERIFY(form.isVisible());
-        }
         form.scrlSpeed->setFocus();
         QTest::keyClick(form.scrlSpeed, Qt::Key_Return);
         QVERIFY(form.isVisible());
