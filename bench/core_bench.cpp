@@ -56,8 +56,8 @@ void Games(double minSeconds) {
         host.At(host.Now() + 30, [&press, game = games] { press(game); });
         host.Calls.clear();
         host.NewGame();
-        // DrawScore runs at the start and after every landing.
-        landings += host.CallsStartingWith("counters").size() - 1;
+        // The counters are shown at the start, after every landing and at the end.
+        landings += host.CallsStartingWith("counters").size() - 2;
         host.Calls.clear();
         ++games;
     }

@@ -7,6 +7,12 @@ void TGame::DrawShape(int32_t col, int32_t row, uint8_t code) {
     FRoles.View.PaintCell(col, row, TCellPicture::Jewel(code));
 }
 
+void TGame::DrawTrio() {
+    for (int32_t i = 0; i < 3; ++i) {
+        DrawShape(PieceCol, PieceRow + i, CurrentPiece[i]);
+    }
+}
+
 bool TGame::PieceCollided() {
     return Board[PieceCol][PieceRow + 3] != CellEmpty;
 }
@@ -14,9 +20,7 @@ bool TGame::PieceCollided() {
 void TGame::MovePieceDown() {
     DrawShape(PieceCol, PieceRow, CellEmpty);
     ++PieceRow;
-    for (int32_t i = 0; i < 3; ++i) {
-        DrawShape(PieceCol, PieceRow + i, CurrentPiece[i]);
-    }
+    DrawTrio();
 }
 
 void TGame::MovePieceSideways(int32_t d) {
@@ -34,9 +38,7 @@ void TGame::MovePieceSideways(int32_t d) {
         DrawShape(PieceCol, PieceRow + i, CellEmpty);
     }
     PieceCol = target;
-    for (int32_t i = 0; i < 3; ++i) {
-        DrawShape(PieceCol, PieceRow + i, CurrentPiece[i]);
-    }
+    DrawTrio();
     Sound(TSound::Move);
 }
 
@@ -61,8 +63,6 @@ void TGame::RotatePiece(bool down) {
         CurrentPiece[1] = bottom;
         CurrentPiece[2] = top;
     }
-    for (int32_t i = 0; i < 3; ++i) {
-        DrawShape(PieceCol, PieceRow + i, CurrentPiece[i]);
-    }
+    DrawTrio();
     Sound(TSound::Rotate);
 }

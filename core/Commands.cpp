@@ -13,7 +13,7 @@ void TGame::FormKeyDown(uint16_t Key) {
         return;
     }
     if (Paused) {
-        if (Key == VirtualKey::Pause) {
+        if (Key == VirtualKey::Pause || Key == VirtualKey::P) {
             TogglePause();
         }
         return;
@@ -44,6 +44,7 @@ void TGame::FormKeyDown(uint16_t Key) {
         RotatePiece(false);
         break;
     case VirtualKey::Pause:
+    case VirtualKey::P: // many laptops have no Pause key
         TogglePause();
         break;
     case VirtualKey::Escape:

@@ -96,6 +96,8 @@ private:
     void Sound(TSound sound, uint8_t pass = 0);
 
     void MovePieceSideways(int32_t d);
+    // The falling trio at its place.
+    void DrawTrio();
 
     // The steps of NewGame.
     void ResetWell();
@@ -118,6 +120,9 @@ private:
 
     const TGameRoles FRoles;
     bool FGameRunning = false;
+    // From a landing until the next trio spawns: the landed trio is part of
+    // Board, and the trio's variables still tell where it landed.
+    bool FTrioInBoard = false;
     // The step whose landing the host was told of (by the tick it follows).
     std::optional<uint32_t> FSoundDueAfter;
 };

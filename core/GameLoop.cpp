@@ -61,6 +61,9 @@ void TGame::NewGame() {
     GameOver = true;
     FRoles.Pump.ProcessMessages();
     DrawWell(TWellPicture::EndStripes, TWellOrder::ColumnByColumn);
+    // The counters end with the game's own figures, the points of drops
+    // since the last landing included, as the name prompt tells them.
+    FRoles.View.ShowCounters(Score, JewelCount, Level);
     FRoles.View.EnableGameMenu(false);
     EnterHighScore();
 }
@@ -96,6 +99,7 @@ void TGame::PreFill() {
 void TGame::DealFirstTrios() {
     PieceCol = SpawnCol;
     PieceRow = SpawnRow;
+    FTrioInBoard = false;
     for (int k = 0; k < 3; ++k) {
         CurrentPiece[k] = RandomJewel();
         NextPiece[k] = RandomJewel();
@@ -157,6 +161,7 @@ void TGame::WaitingTurn(uint32_t LastStepTick) {
 void TGame::LandTrio() {
     // A trio that has not moved since a resume is not on the screen yet;
     // draw it as it goes into Board, or it would rest there unseen.
+    FTrioInBoard = true;
     for (int32_t k = 0; k < 3; ++k) {
         Board[PieceCol][PieceRow + k] = CurrentPiece[k];
         DrawShape(PieceCol, PieceRow + k, CurrentPiece[k]);
@@ -173,6 +178,7 @@ void TGame::SpawnNextTrio() {
     }
     PieceCol = SpawnCol;
     PieceRow = SpawnRow;
+    FTrioInBoard = false;
     for (auto& kind : NextPiece) {
         kind = RandomJewel();
     }
@@ -198,6 +204,12 @@ void TGame::TogglePause() {
         FRoles.Sounds.StopAll();
     }
     DrawWell(Paused ? TWellPicture::PauseBands : TWellPicture::Position, TWellOrder::RowByRow);
+    // The falling trio is no part of Board: back from a pause it is drawn
+    // at once, not only at its next step. A trio that has landed is in
+    // Board already, and its cells may be vanishing.
+    if (!Paused && !FTrioInBoard) {
+        DrawTrio();
+    }
 }
 
 void TGame::Sound(TSound sound, uint8_t pass) {

@@ -32,5 +32,7 @@ constexpr uint16_t Numpad4 = 100;
 constexpr uint16_t Numpad5 = 101;
 constexpr uint16_t Numpad6 = 102;
 constexpr uint16_t Numpad8 = 104;
+// Letter keys have the code of their capital letter.
+constexpr uint16_t P = 'P'; // a second pause key, for keyboards without Pause
 
 } // namespace VirtualKey

@@ -28,8 +28,8 @@ const struct {
      //: The space bar, as the keyboard labels it
      QT_TRANSLATE_NOOP("TKeysBox", "Space")},
     {QT_TRANSLATE_NOOP("TKeysBox", "Pause:"), "\t\t",
-     //: The Pause key, as the keyboard labels it
-     QT_TRANSLATE_NOOP("TKeysBox", "Pause")},
+     //: The Pause key as the keyboard labels it, and the letter P
+     QT_TRANSLATE_NOOP("TKeysBox", "Pause or P")},
     {QT_TRANSLATE_NOOP("TKeysBox", "End game:"), "\t",
      //: The Escape key, as the keyboard labels it
      QT_TRANSLATE_NOOP("TKeysBox", "Esc")},

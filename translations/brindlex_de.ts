@@ -243,11 +243,6 @@ Tasten und Ort des Profils: siehe brindlex(6).
         <translation>Pause:</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <extracomment>The Pause key, as the keyboard labels it</extracomment>
-        <translation>Pause</translation>
-    </message>
-    <message>
         <source>End game:</source>
         <translation>Spiel abbrechen:</translation>
     </message>
@@ -255,6 +250,11 @@ Tasten und Ort des Profils: siehe brindlex(6).
         <source>Esc</source>
         <extracomment>The Escape key, as the keyboard labels it</extracomment>
         <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Pause or P</source>
+        <extracomment>The Pause key as the keyboard labels it, and the letter P</extracomment>
+        <translation>Pause oder P</translation>
     </message>
 </context>
 <context>

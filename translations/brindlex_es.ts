@@ -243,11 +243,6 @@ Consulta brindlex(6) para las teclas y dónde se guarda el perfil.
         <translation>Pausa:</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <extracomment>The Pause key, as the keyboard labels it</extracomment>
-        <translation>Pausa</translation>
-    </message>
-    <message>
         <source>End game:</source>
         <translation>Abandonar partida:</translation>
     </message>
@@ -255,6 +250,11 @@ Consulta brindlex(6) para las teclas y dónde se guarda el perfil.
         <source>Esc</source>
         <extracomment>The Escape key, as the keyboard labels it</extracomment>
         <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Pause or P</source>
+        <extracomment>The Pause key as the keyboard labels it, and the letter P</extracomment>
+        <translation>Pausa o P</translation>
     </message>
 </context>
 <context>

@@ -243,11 +243,6 @@ Voir brindlex(6) pour les touches et l’emplacement du profil.
         <translation>Pause&#x202f;:</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <extracomment>The Pause key, as the keyboard labels it</extracomment>
-        <translation>Pause</translation>
-    </message>
-    <message>
         <source>End game:</source>
         <translation>Abandonner la partie&#x202f;:</translation>
     </message>
@@ -255,6 +250,11 @@ Voir brindlex(6) pour les touches et l’emplacement du profil.
         <source>Esc</source>
         <extracomment>The Escape key, as the keyboard labels it</extracomment>
         <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Pause or P</source>
+        <extracomment>The Pause key as the keyboard labels it, and the letter P</extracomment>
+        <translation>Pause ou P</translation>
     </message>
 </context>
 <context>

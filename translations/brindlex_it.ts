@@ -243,11 +243,6 @@ Vedere brindlex(6) per i tasti e la posizione del profilo.
         <translation>Pausa:</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <extracomment>The Pause key, as the keyboard labels it</extracomment>
-        <translation>Pausa</translation>
-    </message>
-    <message>
         <source>End game:</source>
         <translation>Abbandona partita:</translation>
     </message>
@@ -255,6 +250,11 @@ Vedere brindlex(6) per i tasti e la posizione del profilo.
         <source>Esc</source>
         <extracomment>The Escape key, as the keyboard labels it</extracomment>
         <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Pause or P</source>
+        <extracomment>The Pause key as the keyboard labels it, and the letter P</extracomment>
+        <translation>Pausa o P</translation>
     </message>
 </context>
 <context>

@@ -243,11 +243,6 @@ Zie brindlex(6) voor de toetsen en waar het profiel staat.
         <translation>Pauze:</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <extracomment>The Pause key, as the keyboard labels it</extracomment>
-        <translation>Pause</translation>
-    </message>
-    <message>
         <source>End game:</source>
         <translation>Spel afbreken:</translation>
     </message>
@@ -255,6 +250,11 @@ Zie brindlex(6) voor de toetsen en waar het profiel staat.
         <source>Esc</source>
         <extracomment>The Escape key, as the keyboard labels it</extracomment>
         <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Pause or P</source>
+        <extracomment>The Pause key as the keyboard labels it, and the letter P</extracomment>
+        <translation>Pause of P</translation>
     </message>
 </context>
 <context>

@@ -243,11 +243,6 @@ Klawisze i miejsce profilu opisuje brindlex(6).
         <translation>Pauza:</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <extracomment>The Pause key, as the keyboard labels it</extracomment>
-        <translation>Pause</translation>
-    </message>
-    <message>
         <source>End game:</source>
         <translation>Przerwij grę:</translation>
     </message>
@@ -255,6 +250,11 @@ Klawisze i miejsce profilu opisuje brindlex(6).
         <source>Esc</source>
         <extracomment>The Escape key, as the keyboard labels it</extracomment>
         <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Pause or P</source>
+        <extracomment>The Pause key as the keyboard labels it, and the letter P</extracomment>
+        <translation>Pause lub P</translation>
     </message>
 </context>
 <context>

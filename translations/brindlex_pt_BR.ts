@@ -243,11 +243,6 @@ Veja brindlex(6) para as teclas e onde o perfil é guardado.
         <translation>Pausa:</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <extracomment>The Pause key, as the keyboard labels it</extracomment>
-        <translation>Pause</translation>
-    </message>
-    <message>
         <source>End game:</source>
         <translation>Abandonar jogo:</translation>
     </message>
@@ -255,6 +250,11 @@ Veja brindlex(6) para as teclas e onde o perfil é guardado.
         <source>Esc</source>
         <extracomment>The Escape key, as the keyboard labels it</extracomment>
         <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Pause or P</source>
+        <extracomment>The Pause key as the keyboard labels it, and the letter P</extracomment>
+        <translation>Pause ou P</translation>
     </message>
 </context>
 <context>

@@ -243,11 +243,6 @@ See brindlex(6) for the keys and where the profile is kept.
         <translation>Пауза:</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <extracomment>The Pause key, as the keyboard labels it</extracomment>
-        <translation>Pause</translation>
-    </message>
-    <message>
         <source>End game:</source>
         <translation>Завершить игру:</translation>
     </message>
@@ -255,6 +250,11 @@ See brindlex(6) for the keys and where the profile is kept.
         <source>Esc</source>
         <extracomment>The Escape key, as the keyboard labels it</extracomment>
         <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Pause or P</source>
+        <extracomment>The Pause key as the keyboard labels it, and the letter P</extracomment>
+        <translation>Pause или P</translation>
     </message>
 </context>
 <context>

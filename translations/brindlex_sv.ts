@@ -243,11 +243,6 @@ Se brindlex(6) för tangenterna och var profilen sparas.
         <translation>Paus:</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <extracomment>The Pause key, as the keyboard labels it</extracomment>
-        <translation>Pause</translation>
-    </message>
-    <message>
         <source>End game:</source>
         <translation>Avbryt spelet:</translation>
     </message>
@@ -255,6 +250,11 @@ Se brindlex(6) för tangenterna och var profilen sparas.
         <source>Esc</source>
         <extracomment>The Escape key, as the keyboard labels it</extracomment>
         <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Pause or P</source>
+        <extracomment>The Pause key as the keyboard labels it, and the letter P</extracomment>
+        <translation>Pause eller P</translation>
     </message>
 </context>
 <context>

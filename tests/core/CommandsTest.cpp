@@ -72,6 +72,7 @@ TEST(FormKeyDown, ARunningGameFollowsTheKeyTable) {
         {VirtualKey::Shift, {4, -2, 2, 3, 1, 0, false, false}},
         {VirtualKey::Numpad8, {4, -2, 2, 3, 1, 0, false, false}},
         {VirtualKey::Pause, {4, -2, 1, 2, 3, 0, true, false}},
+        {VirtualKey::P, {4, -2, 1, 2, 3, 0, true, false}},
         {VirtualKey::Escape, {4, -2, 1, 2, 3, 0, false, true}},
         {VirtualKey::Space, spawn},
         {VirtualKey::Up, spawn},
@@ -91,14 +92,17 @@ TEST(FormKeyDown, WhilePausedOnlyPauseActs) {
         EXPECT_EQ(PressInRunningGame(key, true), (Effect{4, -2, 1, 2, 3, 0, true, false}))
             << "key " << key;
     }
-    EXPECT_EQ(PressInRunningGame(VirtualKey::Pause, true),
-              (Effect{4, -2, 1, 2, 3, 0, false, false}));
+    // Pause, or P where the keyboard has no Pause key.
+    for (uint16_t key : {VirtualKey::Pause, VirtualKey::P}) {
+        EXPECT_EQ(PressInRunningGame(key, true), (Effect{4, -2, 1, 2, 3, 0, false, false}))
+            << "key " << key;
+    }
 }
 
 TEST(FormKeyDown, WithoutAGameOnlySpaceActs) {
     ScriptedHost host;
     for (uint16_t key : {VirtualKey::Left, VirtualKey::Right, VirtualKey::Down, VirtualKey::Numpad2,
-                         VirtualKey::Control, VirtualKey::Shift, VirtualKey::Pause,
+                         VirtualKey::Control, VirtualKey::Shift, VirtualKey::Pause, VirtualKey::P,
                          VirtualKey::Escape, VirtualKey::Up}) {
         host.FormKeyDown(key);
     }
@@ -180,6 +184,24 @@ TEST(GameMenu, NewGameNeverStartsASecondGameInsideTheFirst) {
 
 // A trio 1, 2, 5 moved into column 3 lands beside two 5s on the floor: the
 // landing at 7000 completes the row 5 5 5, and its frames follow every 40 ms.
+void CompleteARowOfFivesAt7000(ScriptedHost& host);
+
+// A resume draws the falling trio at once; a trio that has landed is part of
+// Board, and a resume during its cascade draws none of it over the cells
+// that are vanishing.
+TEST(CascadeCommands, AResumeDrawsNoLandedTrioOverTheVanishingCells) {
+    ScriptedHost host;
+    CompleteARowOfFivesAt7000(host);
+    host.KeyAt(7001, VirtualKey::Pause);
+    host.KeyAt(7002, VirtualKey::Pause);
+    host.At(7002, [&host] {
+        EXPECT_EQ(PieceRow, 11);
+        EXPECT_EQ(host.ScreenRows().substr(10 * 7), "..1...\n..2...\n......\n");
+        GameOver = true;
+    });
+    host.NewGame();
+}
+
 void CompleteARowOfFivesAt7000(ScriptedHost& host) {
     host.WakeEarly = true;
     host.At(0, [] {

@@ -92,9 +92,11 @@ TEST(NewGame, EndsWithDiagonalStripesThenResetsTheMenu) {
     const auto calls = host.Calls;
     const auto idle = std::find(calls.begin(), calls.end(), "menu idle");
     ASSERT_NE(idle, calls.end());
-    EXPECT_EQ(*(idle - 1), Cell(6, 13, 'J', 2)); // the stripes, column by column, come first
-    EXPECT_EQ(*(idle - 78), Cell(1, 1, 'J', 3));
-    EXPECT_EQ(*(idle - 79), "events"); // one more dispatch after the loop
+    // The stripes, column by column, come first, then the game's counters.
+    EXPECT_EQ(*(idle - 1), "counters 0 0 1");
+    EXPECT_EQ(*(idle - 2), Cell(6, 13, 'J', 2));
+    EXPECT_EQ(*(idle - 79), Cell(1, 1, 'J', 3));
+    EXPECT_EQ(*(idle - 80), "events"); // one more dispatch after the loop
     EXPECT_FALSE(host.GameMenuOn);
     EXPECT_FALSE(host.GameRunning());
 }
@@ -191,7 +193,8 @@ TEST(DropLoop, ALandedTrioIsStoredAndTheNextOneSpawnsAtOnce) {
     EXPECT_EQ(PieceRow, -2);
     // Cell (4, 1) is taken: the game ended at the landing, before the new trio moved.
     EXPECT_EQ(steps.Times.back(), 2000u);
-    EXPECT_EQ(host.CallsStartingWith("counters").size(), 2u);
+    // At the start, after the landing, and at the end.
+    EXPECT_EQ(host.CallsStartingWith("counters").size(), 3u);
 }
 
 TEST(DropLoop, ATrioThatCannotEnterTheWellEndsTheGameUnstored) {
@@ -215,7 +218,8 @@ TEST(DropLoop, ATrioThatCannotEnterTheWellEndsTheGameUnstored) {
             EXPECT_EQ(Board[4][r], CellEmpty);
         }
         EXPECT_EQ(CurrentPiece[0], 2); // no spawn after it
-        EXPECT_EQ(host.CallsStartingWith("counters").size(), 1u);
+        // At the start and at the end: no landing.
+        EXPECT_EQ(host.CallsStartingWith("counters").size(), 2u);
     }
 }
 
@@ -290,10 +294,16 @@ TEST(Pause, CoversTheWellWithBandsAndHoldsTheTrio) {
     });
     host.KeyAt(5000, VirtualKey::Pause);
     host.At(5000, [&host] {
-        // Resumed: the well shows Board again, without the trio.
-        EXPECT_EQ(host.ScreenRows(), "......\n......\n......\n......\n......\n......\n"
-                                     "......\n......\n......\n......\n......\n......\n"
-                                     "......\n");
+        // Resumed: the well shows Board again, and the trio at once where it
+        // stands (two steps down: its middle and bottom jewels in sight).
+        std::string rows(13 * 7, '.');
+        for (int r = 0; r < 13; ++r) {
+            rows[static_cast<size_t>(r * 7 + 6)] = '\n';
+        }
+        rows[0 * 7 + 3] = static_cast<char>('0' + CurrentPiece[1]);
+        rows[1 * 7 + 3] = static_cast<char>('0' + CurrentPiece[2]);
+        EXPECT_EQ(PieceRow, 0);
+        EXPECT_EQ(host.ScreenRows(), rows);
     });
     host.At(5200, [] { GameOver = true; });
     host.NewGame();

@@ -44,6 +44,19 @@ void CheckInvariants(const ScriptedHost& host, bool trioExists, bool atLanding) 
     }
 }
 
+// The end picture: diagonal stripes of the six kinds. No well after a
+// cascade looks so, for its diagonals are lines.
+bool ShowsEndStripes(const ScriptedHost& host) {
+    for (int c = 1; c <= WellColumns; ++c) {
+        for (int r = 1; r <= WellRows; ++r) {
+            if (host.Screen[c][r] != static_cast<char>('0' + (c + r) % JewelKinds + 1)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 const uint16_t Keys[] = {VirtualKey::Left,
                          VirtualKey::Numpad4,
                          VirtualKey::Right,
@@ -84,7 +97,8 @@ SoakResult RunSoak(uint32_t seed, uint64_t minLandings) {
             host.AfterEachCall = [&host, &trioExists] {
                 const bool counters = host.Calls.back().compare(0, 8, "counters") == 0;
                 trioExists = trioExists || counters;
-                CheckInvariants(host, trioExists, counters);
+                // The counters come after every landing and once more at the end.
+                CheckInvariants(host, trioExists, counters && !ShowsEndStripes(host));
             };
 
             // Mostly moves, with Down often enough that wells fill up; now and
@@ -137,7 +151,7 @@ SoakResult RunSoak(uint32_t seed, uint64_t minLandings) {
             }
             ++result.games;
             const auto counters = host.CallsStartingWith("counters").size();
-            result.landings += counters - 1;
+            result.landings += counters - 2; // the start's and the end's are no landings
         }
     } catch (const std::exception& e) {
         result.failure = "seed " + std::to_string(seed) + ", game " +

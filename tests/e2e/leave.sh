@@ -2,7 +2,8 @@
 # A game waits for a player who leaves it, on the real program in Xvfb under a
 # window manager (openbox): another program's window taking the keyboard
 # pauses it, and it stays paused after the return until Pause; minimising
-# pauses it; the game's own settings window does not.
+# pauses it; the game's own settings window does not pause it, only holds it
+# while it has the keyboard.
 # Usage: leave.sh BRINDLEX PICTURES-DIR
 set -euo pipefail
 program=$1 pictures=$2
@@ -55,7 +56,8 @@ activate() { # window
 xdotool key space
 sleep 0.3
 
-# The game's own settings window takes the keyboard: the trio falls on.
+# The game's own settings window takes the keyboard: the game is held there,
+# without the pause picture.
 xdotool key alt+o s
 settings=
 for _ in $(seq 50); do
@@ -68,7 +70,7 @@ shoot settings1.png
 sleep 1.2
 shoot settings2.png
 paused settings2.png && fail "the settings window paused the game"
-same settings1.png settings2.png && fail "the trio stood still while the settings window was active"
+same settings1.png settings2.png || fail "the trio fell on while the settings window had the keyboard"
 activate "$game"
 
 # Another program takes the keyboard: the game pauses, and waits.

@@ -48,7 +48,7 @@ TEST(KeyHelp, HasTheEightLinesOfTheKeys) {
               "Left:\t\tLeft or numpad 4\r\nRight:\t\tRight or numpad 6\r\n"
               "Down:\t\tDown or numpad 2\r\nRotate down:\tCtrl or numpad 5\r\n"
               "Rotate up:\tShift or numpad 8\r\nStart new game:\tSpace\r\n"
-              "Pause:\t\tPause\r\nEnd game:\tEsc");
+              "Pause:\t\tPause or P\r\nEnd game:\tEsc");
 }
 
 } // namespace

@@ -426,11 +426,12 @@ private slots:
         });
         form.mniKeysClick();
         QCOMPARE(title, QStringLiteral("Brindlex"));
-        QCOMPARE(text,
-                 QStringLiteral(
-                     "Left:\t\tLeft or numpad 4\r\nRight:\t\tRight or numpad 6\r\nDown:\t\tDown "
-                     "or numpad 2\r\nRotate down:\tCtrl or numpad 5\r\nRotate up:\tShift or "
-                     "numpad 8\r\nStart new game:\tSpace\r\nPause:\t\tPause\r\nEnd game:\tEsc"));
+        QCOMPARE(
+            text,
+            QStringLiteral(
+                "Left:\t\tLeft or numpad 4\r\nRight:\t\tRight or numpad 6\r\nDown:\t\tDown "
+                "or numpad 2\r\nRotate down:\tCtrl or numpad 5\r\nRotate up:\tShift or "
+                "numpad 8\r\nStart new game:\tSpace\r\nPause:\t\tPause or P\r\nEnd game:\tEsc"));
     }
 
     // Not even under a style that gives standard buttons their theme icons.
