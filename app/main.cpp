@@ -10,9 +10,11 @@
 #include "ui/controller/Controller.h"
 #include "ui/highscores/HighScores.h"
 #include "ui/options/Options.h"
+#include "ui/platform/QuitSignals.h"
 #include "ui/sound/SoundEffects.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDialog>
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +45,18 @@ int main(int argc, char** argv) {
     new TController(form1->PadGame(), *form1->Presence(), form1); // owned by the window
     auto sounds = std::make_unique<TSoundEffects>(form1->SoundOn());
     form1->SetSoundOutput(sounds.get());
+    // A logout, a shutdown or a closed terminal ends the program as closing
+    // its window does: a game ends the ordinary way and its score is saved.
+    // A dialog up at that moment is cancelled, as the program ending
+    // cancels the name prompt.
+    new TQuitSignals(
+        [form1] {
+            form1->close();
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialog->reject();
+            }
+        },
+        form1);
 
     const int result = TApplication::exec();
     form1->SetSoundOutput(nullptr);
