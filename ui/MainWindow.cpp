@@ -194,7 +194,7 @@ void TForm1::RetryHighScoreSaveAtExit() {
     try {
         RetryHighScoreSave();
     } catch (const std::exception& e) {
-        ShowErrorBox(ErrorBoxText(TranslatedError(QString::fromLocal8Bit(e.what()))) + u'\n' +
+        ShowErrorBox(ErrorBoxText(TranslatedError(e)) + u'\n' +
                      tr("The new high score could not be saved."));
     }
 }
