@@ -8,6 +8,11 @@
 
 #include <utility>
 
+EIniFileException::EIniFileException(const std::string& fileName, TWriteFailure failure,
+                                     std::string detail)
+    : std::runtime_error("Unable to write to " + fileName), FFileName(fileName), FFailure(failure),
+      FDetail(std::move(detail)) {}
+
 TMemIniFile::TMemIniFile(std::string fileName, std::string text)
     : TCustomIniFile(std::move(fileName)), FText(std::move(text)) {}
 
@@ -30,21 +35,21 @@ std::string TMemIniFile::ReadText(const std::string& section, const std::string&
 
 void TMemIniFile::WriteText(const std::string& section, const std::string& key,
                             const std::string& value) {
-    const std::string problem = IniFormat::WriteProblem(section, key, value);
-    if (!problem.empty()) {
-        throw EIniFileException("Unable to write to " + FileName() + ": " + problem);
+    if (const std::optional<TWriteFailure> problem = IniFormat::WriteProblem(section, key, value)) {
+        throw EIniFileException(FileName(), *problem);
     }
     SetText(IniFormat::SetValue(FText, section, key, value));
 }
 
-TIniFile::TIniFile(std::string fileName) : TCustomIniFile(std::move(fileName)) {}
+TIniFile::TIniFile(std::string fileName, TFileSystem& fileSystem)
+    : TCustomIniFile(std::move(fileName)), FFileSystem(fileSystem) {}
 
 // Every write is on the disk before it returns, so the flush at release has
 // nothing left to do.
 TIniFile::~TIniFile() = default;
 
 bool TIniFile::ReadSnapshot(TMemIniFile& snapshot, TFileStamp* stamp) {
-    TFileContent file = ReadWholeFile(FileName());
+    TFileContent file = ReadWholeFile(FFileSystem, FileName());
     snapshot.SetText(std::move(file.Text));
     if (stamp != nullptr) {
         *stamp = file.Stamp;
@@ -53,7 +58,7 @@ bool TIniFile::ReadSnapshot(TMemIniFile& snapshot, TFileStamp* stamp) {
 }
 
 TFileStamp TIniFile::Stamp() {
-    return StampOfFile(FileName());
+    return StampOfFile(FFileSystem, FileName());
 }
 
 std::string TIniFile::ReadText(const std::string& section, const std::string& key,
@@ -70,12 +75,13 @@ void TIniFile::WriteText(const std::string& section, const std::string& key,
 
 void TIniFile::WriteBatch(const std::function<void(TCustomIniFile& profile)>& batch) {
     PrepareProfileFolder(FileName());
-    const std::string why = ReplaceLocked(FileName(), [&](const std::string& text) {
-        TMemIniFile profile(FileName(), text);
-        batch(profile);
-        return profile.Text();
-    });
-    if (!why.empty()) {
-        throw EIniFileException("Unable to write to " + FileName() + ": " + why);
+    const TFileResult failure =
+        ReplaceLocked(FFileSystem, FileName(), [&](const std::string& text) {
+            TMemIniFile profile(FileName(), text);
+            batch(profile);
+            return profile.Text();
+        });
+    if (failure) {
+        throw EIniFileException(FileName(), failure->Code, failure->Detail);
     }
 }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "store/FileStamp.h"
+#include "store/FileSystem.h"
 #include "store/IniFormat.h"
 #include "store/IniNumbers.h"
+#include "store/WriteFailure.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,11 +14,23 @@
 #include <string>
 #include <utility>
 
-// The only error the accessor raises. what() is the message, without a final
-// full stop ("Unable to write to /path/Brindlex.ini").
+// The only error the accessor raises. what() is the game's message, without
+// a final full stop ("Unable to write to /path/Brindlex.ini"); why the write
+// failed is the code, which each front end puts in words of the player's
+// language (frontend/FailureText.h).
 class EIniFileException : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    EIniFileException(const std::string& fileName, TWriteFailure failure, std::string detail = {});
+
+    const std::string& FileName() const { return FFileName; }
+    TWriteFailure Failure() const { return FFailure; }
+    // The system's own words for the failure; empty when it gave none.
+    const std::string& Detail() const { return FDetail; }
+
+private:
+    std::string FFileName;
+    TWriteFailure FFailure;
+    std::string FDetail;
 };
 
 // The typed operations, built on the two text operations alone.
@@ -72,7 +86,7 @@ private:
 // and a crash at any moment leaves either the old file or the new one.
 class TIniFile : public TCustomIniFile {
 public:
-    explicit TIniFile(std::string fileName);
+    explicit TIniFile(std::string fileName, TFileSystem& fileSystem = CurrentFileSystem());
     ~TIniFile() override;
 
     std::string ReadText(const std::string& section, const std::string& key,
@@ -93,4 +107,7 @@ public:
     bool ReadSnapshot(TMemIniFile& snapshot, TFileStamp* stamp = nullptr);
     // The file's state now, without reading it.
     TFileStamp Stamp();
+
+private:
+    TFileSystem& FFileSystem;
 };

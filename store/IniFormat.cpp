@@ -255,32 +255,37 @@ std::string CutText(std::string text, std::size_t limit) {
     return text;
 }
 
-std::string WriteProblem(std::string_view section, std::string_view key, std::string_view value) {
+std::optional<TWriteFailure> WriteProblem(std::string_view section, std::string_view key,
+                                          std::string_view value) {
     const struct {
-        std::string_view what;
         std::string_view text;
-    } names[] = {{"the section name", section}, {"the key name", key}};
+        TWriteFailure holdsBreak, empty, spaced;
+    } names[] = {
+        {section, TWriteFailure::SectionHoldsBreak, TWriteFailure::SectionEmpty,
+         TWriteFailure::SectionSpaced},
+        {key, TWriteFailure::KeyHoldsBreak, TWriteFailure::KeyEmpty, TWriteFailure::KeySpaced},
+    };
     for (const auto& name : names) {
         if (HoldsBreak(name.text)) {
-            return std::string(name.what) + " holds a line break or a NUL character";
+            return name.holdsBreak;
         }
         if (name.text.empty()) {
-            return std::string(name.what) + " is empty";
+            return name.empty;
         }
         if (IsSpace(name.text.front()) || IsSpace(name.text.back())) {
-            return std::string(name.what) + " begins or ends with white space";
+            return name.spaced;
         }
     }
     if (key.find('=') != std::string_view::npos) {
-        return "the key name holds '='";
+        return TWriteFailure::KeyHoldsEquals;
     }
     if (key.front() == ';' || key.front() == '[') {
-        return "the key name begins with ';' or '['";
+        return TWriteFailure::KeyBeginsWithMark;
     }
     if (HoldsBreak(value)) {
-        return "the value holds a line break or a NUL character";
+        return TWriteFailure::ValueHoldsBreak;
     }
-    return {};
+    return std::nullopt;
 }
 
 std::string EncodeValue(std::string_view value) {

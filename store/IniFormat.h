@@ -23,6 +23,8 @@
 // - a value is read up to its first NUL byte.
 #pragma once
 
+#include "store/WriteFailure.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -67,8 +69,9 @@ bool IsValidUtf8(std::string_view text);
 std::string CutText(std::string text, std::size_t limit);
 
 // Why the section, key or value cannot be written without changing the
-// file's structure or reading back differently; empty when it can.
-std::string WriteProblem(std::string_view section, std::string_view key, std::string_view value);
+// file's structure or reading back differently; nothing when it can.
+std::optional<TWriteFailure> WriteProblem(std::string_view section, std::string_view key,
+                                          std::string_view value);
 
 // The value as it stands after '=': inside double quotes when it begins or
 // ends with white space or a quotation mark, so that it reads back exactly.

@@ -1,12 +1,8 @@
 #include "store/ProfilePlace.h"
 
-#include <cerrno>
-#include <climits>
+#include "store/SystemFolders.h"
+
 #include <cstdlib>
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -24,36 +20,6 @@ std::string WithoutTrailingSlashes(std::string path) {
     return path;
 }
 
-// $HOME when it is absolute, otherwise the password database's home folder.
-std::string HomeFolder() {
-    const char* home = std::getenv("HOME");
-    if (IsAbsolute(home)) {
-        return home;
-    }
-    if (const passwd* entry = ::getpwuid(::getuid());
-        entry != nullptr && IsAbsolute(entry->pw_dir)) {
-        return entry->pw_dir;
-    }
-    return {};
-}
-
-// The folder of the running program, with its final '/'; "" without /proc.
-std::string ProgramDirectory() {
-    std::string path(PATH_MAX, '\0');
-    for (;;) {
-        const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
-        if (length <= 0) {
-            return {};
-        }
-        if (static_cast<std::size_t>(length) < path.size()) {
-            path.resize(static_cast<std::size_t>(length));
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
-    return path.substr(0, path.rfind('/') + 1);
-}
-
 // The configuration home: the folder that holds the game's own folder.
 std::string ConfigHome(const char* xdgConfigHome, const std::string& home) {
     if (IsAbsolute(xdgConfigHome)) {
@@ -65,34 +31,7 @@ std::string ConfigHome(const char* xdgConfigHome, const std::string& home) {
     return {};
 }
 
-bool MakeFolder(const std::string& path) {
-    return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
-}
-
-// The same folder, however its paths are spelled (links, "..", final slashes).
-bool SameFolder(const std::string& a, const std::string& b) {
-    struct stat first {};
-    struct stat second {};
-    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
-           S_ISDIR(first.st_mode) && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
-bool IsFile(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 } // namespace
-
-bool FolderIsWritable(const std::string& directory) {
-    struct stat info {};
-    if (::stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        return false;
-    }
-    // The effective user decides, as it does for the rename of a save.
-    return (info.st_mode & 0222) != 0 &&
-           ::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
-}
 
 std::string ConfigProfilePath(const char* xdgConfigHome, const std::string& home) {
     const std::string configHome = ConfigHome(xdgConfigHome, home);
@@ -134,7 +73,7 @@ bool IsInstalledCopy(const std::string& programDirectory, const TInstallPlace& p
         return false;
     }
     const std::string prefix = directory.substr(0, directory.size() - games.size());
-    return IsFile(prefix + "/" + place.MenuEntryUnderPrefix);
+    return IsRegularFile(prefix + "/" + place.MenuEntryUnderPrefix);
 }
 
 std::string ChooseProfilePath(const std::string& programDirectory, bool installed,
@@ -172,7 +111,7 @@ void PrepareProfileFolder(const std::string& path) {
     const std::string configHome = slash == 0 ? std::string("/") : folder.substr(0, slash);
     // Only the configuration home and the game's folder in it: a wrong
     // XDG_CONFIG_HOME must not grow a tree of folders elsewhere.
-    if (MakeFolder(configHome)) {
-        MakeFolder(folder);
+    if (MakePrivateFolder(configHome)) {
+        MakePrivateFolder(folder);
     }
 }

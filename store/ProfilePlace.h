@@ -27,11 +27,6 @@ TInstallPlace BuildInstallPlace();
 // Whether the program in programDirectory is an installed copy of the game.
 bool IsInstalledCopy(const std::string& programDirectory, const TInstallPlace& place);
 
-// The folder is one where a save can rename a new profile into place: a
-// folder, searchable and writable for this process. A folder without any write
-// permission bit counts as read-only even for root, as a profile file does.
-bool FolderIsWritable(const std::string& directory);
-
 // The configuration folder's profile: $XDG_CONFIG_HOME/Brindlex/Brindlex.ini,
 // or home/.config/Brindlex/Brindlex.ini when the variable is unset, empty or
 // not absolute. "" when neither gives an absolute folder.

@@ -2,14 +2,14 @@
 // read and written as bytes.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
+#include <string_view>
 
 namespace testfiles {
 
@@ -24,11 +24,30 @@ public:
         const std::filesystem::path base = std::filesystem::is_directory(shm, ignored)
                                                ? shm
                                                : std::filesystem::temp_directory_path();
-        std::string pattern = (base / (prefix + "-XXXXXX")).string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a folder like " + pattern);
+        // A name nobody has taken, as mkdtemp would give, in standard C++ so
+        // that the tests build for Windows too.
+        static constexpr std::string_view letters =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        std::random_device source;
+        std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::string name = prefix + "-";
+            for (int i = 0; i < 6; ++i) {
+                name += letters[pick(source)];
+            }
+            const std::filesystem::path folder = base / name;
+            std::error_code error;
+            if (std::filesystem::create_directory(folder, error)) {
+                std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                             std::filesystem::perm_options::replace, error);
+                FPath = folder.string();
+                return;
+            }
+            if (error) {
+                break;
+            }
         }
-        FPath = pattern;
+        throw std::runtime_error("cannot make a folder in " + base.string());
     }
     ~TempDirectory() {
         std::error_code ignored;

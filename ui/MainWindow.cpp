@@ -199,8 +199,7 @@ void TForm1::RetryHighScoreSaveAtExit() {
     try {
         RetryHighScoreSave();
     } catch (const std::exception& e) {
-        ShowErrorBox(ErrorBoxText(TranslatedError(QString::fromLocal8Bit(e.what()))) + u'\n' +
-                     Tr(GameWindowTexts::ScoreLost));
+        ShowErrorBox(ErrorBoxText(TranslatedError(e)) + u'\n' + Tr(GameWindowTexts::ScoreLost));
     }
 }
 

@@ -1,6 +1,6 @@
 // The end of a game: the place check, the name prompt, the shift, and the save.
 #include "store/IniFile.h"
-#include "store/IniFileTesting.h"
+#include "tests/FailingFileSystem.h"
 #include "tests/TestFiles.h"
 #include "tests/core/ScriptedHost.h"
 
@@ -226,8 +226,8 @@ TEST(EnterHighScore, AFailedSaveLeavesTheGameEndedAndTheEntryInMemory) {
         PlayTo(host, 5000);
         ADD_FAILURE() << "the failed write must reach the caller";
     } catch (const EIniFileException& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Unable to write to /nonexistent-folder/Brindlex.ini: the folder does not exist");
+        EXPECT_EQ(std::string(e.what()), "Unable to write to /nonexistent-folder/Brindlex.ini");
+        EXPECT_EQ(e.Failure(), TWriteFailure::NoFolder);
     }
     EXPECT_FALSE(host.GameRunning());
     EXPECT_FALSE(host.GameMenuOn);
@@ -342,18 +342,20 @@ TEST(EnterHighScore, AnEntryWhoseSaveFailedIsTriedOnceMoreAtTheEnd) {
         ScriptedHost host;
         LoadTable(host);
         host.PromptAnswer = "Ann";
-        SetIniFileFailure(IniFileStep::Write);
+        TFailingFileSystem failing;
+        TFileSystemSwap swap(failing); // the game's own accessors use it
+        failing.FailAt(TFailingFileSystem::TStep::Write);
         EXPECT_THROW(PlayTo(host, 5000, 50), EIniFileException);
         EXPECT_TRUE(host.HasUnsavedScores());
         if (!failsAgain) {
-            SetIniFileFailure(std::nullopt);
+            failing.FailAt(std::nullopt);
         }
         if (failsAgain) {
             EXPECT_THROW(host.RetryHighScoreSave(), EIniFileException);
         } else {
             host.RetryHighScoreSave();
         }
-        SetIniFileFailure(std::nullopt);
+        failing.FailAt(std::nullopt);
         EXPECT_EQ(host.HasUnsavedScores(), failsAgain);
         EXPECT_EQ(FileTable(host.ProfileFileName()).substr(0, 12),
                   failsAgain ? "Nobody 1000 " : "Ann 5000 50\n");

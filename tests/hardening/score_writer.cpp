@@ -2,6 +2,7 @@
 // after another: score_writer FILE NAME FIRST COUNT STEP saves the entries
 // NAME0, NAME1, ... with the scores FIRST, FIRST + STEP, ... and as many
 // jewels as their number. Exit status 1 when a save fails.
+#include "frontend/FailureText.h"
 #include "store/HighScoreTable.h"
 #include "store/IniFile.h"
 
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
             table.SaveNewHighScore(ini, name + std::to_string(i), first + i * step, i);
         }
     } catch (const EIniFileException& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "%s\n", EnglishFailureText(e).c_str());
         return 1;
     }
     return 0;

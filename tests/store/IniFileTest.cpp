@@ -1,7 +1,8 @@
 // The profile on disk: what a read finds, and that no write loses or
 // corrupts anything, whatever fails.
 #include "store/IniFile.h"
-#include "store/IniFileTesting.h"
+#include "frontend/FailureText.h"
+#include "tests/FailingFileSystem.h"
 #include "tests/store/StoreTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -44,19 +45,21 @@ mode_t ModeOf(const std::string& path) {
     return info.st_mode;
 }
 
+using Step = TFailingFileSystem::TStep;
+
 class ProfileTest : public ::testing::Test {
 protected:
-    void TearDown() override { SetIniFileFailure(std::nullopt); }
-
     std::string Message() const { return "Unable to write to " + Path; }
 
-    // Expects the write to raise the error message with the reason after the path.
+    // Expects the write to raise the error message, which the player sees
+    // with the reason after the path.
     void ExpectWriteFails(const std::function<void()>& write, const std::string& reason) const {
         try {
             write();
             ADD_FAILURE() << "the write did not fail";
         } catch (const EIniFileException& e) {
-            EXPECT_EQ(std::string(e.what()), Message() + ": " + reason);
+            EXPECT_EQ(std::string(e.what()), Message());
+            EXPECT_EQ(EnglishFailureText(e), Message() + ": " + reason);
         }
     }
 
@@ -142,7 +145,7 @@ TEST_F(ProfileTest, RefusesValuesThatWouldBreakTheFile) {
             ini.WriteText(c.section, c.key, c.value);
             ADD_FAILURE() << "written: " << c.key << "=" << c.value;
         } catch (const EIniFileException& e) {
-            const std::string message = e.what();
+            const std::string message = EnglishFailureText(e);
             EXPECT_EQ(message.rfind(Message() + ": ", 0), 0u) << message;
             EXPECT_NE(message.back(), '.') << message;
         }
@@ -221,29 +224,28 @@ TEST_F(ProfileTest, NeverReplacesWhatItCannotReadWhole) {
 // file is left, and the message says why.
 TEST_F(ProfileTest, AFailedWriteLeavesTheFileAsItWas) {
     const struct {
-        IniFileStep step;
+        Step step;
         const char* reason;
     } cases[] = {
-        {IniFileStep::Read, "input/output error"},
-        {IniFileStep::OpenTemp, "the folder is not writable"},
-        {IniFileStep::Write, "the disk is full"},
-        {IniFileStep::Sync, "input/output error"},
-        {IniFileStep::Rename, "input/output error"},
+        {Step::Read, "input/output error"},   {Step::OpenTemp, "the folder is not writable"},
+        {Step::Write, "the disk is full"},    {Step::Sync, "input/output error"},
+        {Step::Rename, "input/output error"},
     };
     for (const auto& [step, reason] : cases) {
         SCOPED_TRACE(static_cast<int>(step));
         WriteFile(Path, WindowsProfile);
-        TIniFile ini(Path);
+        TFailingFileSystem failing;
+        TIniFile ini(Path, failing);
         ini.WriteNumber("Settings", "Speed", 9);
         const std::string afterFirst = ReadFile(Path);
 
-        SetIniFileFailure(step);
+        failing.FailAt(step);
         ExpectWriteFails([&] { ini.WriteText("HighScores", "Name1", "Cy"); }, reason);
         ExpectWriteFails([&] { ini.WriteText("HighScores", "Name9", "Cy"); }, reason);
-        if (step == IniFileStep::Read) {
+        if (step == Step::Read) {
             EXPECT_EQ(ini.ReadNumber("Settings", "Speed", 10), 10);
         }
-        SetIniFileFailure(std::nullopt);
+        failing.FailAt(std::nullopt);
 
         EXPECT_EQ(ReadFile(Path), afterFirst);
         EXPECT_EQ(ini.ReadNumber("Settings", "Speed", 10), 9);
@@ -258,7 +260,8 @@ TEST_F(ProfileTest, AFailedWriteLeavesTheFileAsItWas) {
 // lock, with the batch's own writes.
 TEST_F(ProfileTest, ABatchIsWrittenWholeOrNotAtAll) {
     WriteFile(Path, WindowsProfile);
-    TIniFile ini(Path);
+    TFailingFileSystem failing;
+    TIniFile ini(Path, failing);
     auto tenNames = [](const std::string& fifth) {
         return [fifth](TCustomIniFile& profile) {
             for (int n = 1; n <= 10; ++n) {
@@ -269,12 +272,10 @@ TEST_F(ProfileTest, ABatchIsWrittenWholeOrNotAtAll) {
     ExpectWriteFails([&] { ini.WriteBatch(tenNames("Eve\nFay")); },
                      "the value holds a line break or a NUL character");
     EXPECT_EQ(ReadFile(Path), WindowsProfile);
-    const IniFileStep steps[] = {IniFileStep::Read, IniFileStep::OpenTemp, IniFileStep::Write,
-                                 IniFileStep::Sync, IniFileStep::Rename};
-    for (const IniFileStep step : steps) {
-        SetIniFileFailure(step);
+    for (const Step step : {Step::Read, Step::OpenTemp, Step::Write, Step::Sync, Step::Rename}) {
+        failing.FailAt(step);
         EXPECT_THROW(ini.WriteBatch(tenNames("Eve")), EIniFileException);
-        SetIniFileFailure(std::nullopt);
+        failing.FailAt(std::nullopt);
         EXPECT_EQ(ReadFile(Path), WindowsProfile) << static_cast<int>(step);
     }
 

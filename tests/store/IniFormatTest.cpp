@@ -2,6 +2,7 @@
 // the file's bytes. Each row pins one decision about files written by hand or
 // on Windows.
 #include "store/IniFormat.h"
+#include "frontend/FailureText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,14 @@ using IniFormat::CutText;
 using IniFormat::EncodeValue;
 using IniFormat::FindValue;
 using IniFormat::SetValue;
-using IniFormat::WriteProblem;
 
 namespace {
+
+// Why the write cannot be made, as brindlex-ini says it; "" when it can.
+std::string WriteProblem(std::string_view section, std::string_view key, std::string_view value) {
+    const std::optional<TWriteFailure> problem = IniFormat::WriteProblem(section, key, value);
+    return problem ? FailureReason(*problem, {}, Untranslated) : std::string();
+}
 
 struct ReadCase {
     const char* what;

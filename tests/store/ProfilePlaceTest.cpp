@@ -3,6 +3,7 @@
 // first save.
 #include "store/ProfilePlace.h"
 #include "store/IniFile.h"
+#include "store/SystemFolders.h"
 #include "tests/store/StoreTestSupport.h"
 
 #include <gtest/gtest.h>

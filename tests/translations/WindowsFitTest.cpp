@@ -3,6 +3,7 @@
 // each text fits the place it is drawn in, with the font it is drawn in, and
 // the windows keep their sizes. Offscreen.
 #include "store/HighScoreTable.h"
+#include "store/IniFile.h"
 #include "translations/Translations.h"
 #include "ui/ClientArea.h"
 #include "ui/HeadingFont.h"
@@ -320,9 +321,8 @@ void CheckErrorBox(TFit& fit) {
         }
         box->accept();
     });
-    ShowErrorBox(TranslatedError(
-        QStringLiteral("Unable to write to /home/player/.config/Brindlex/Brindlex.ini: "
-                       "the file is larger than 1 MiB, too large to rewrite safely")));
+    ShowErrorBox(TranslatedError(EIniFileException("/home/player/.config/Brindlex/Brindlex.ini",
+                                                   TWriteFailure::TooLargeToRewrite)));
 }
 
 // The word players of each language read over each counter and the preview,
@@ -414,13 +414,13 @@ private slots:
             QVERIFY2(prompt.contains(QStringLiteral("4294967295")) &&
                          prompt.contains(QStringLiteral("10")) && !prompt.contains(u"You placed"),
                      qPrintable(language + QStringLiteral(": ") + prompt));
-            const QString error = TranslatedError(
-                QStringLiteral("Unable to write to /p: q/Brindlex.ini: the disk is full"));
+            const QString error =
+                TranslatedError(EIniFileException("/p: q/Brindlex.ini", TWriteFailure::DiskFull));
             QVERIFY2(error.contains(QStringLiteral("/p: q/Brindlex.ini")) &&
                          !error.contains(u"Unable") && !error.contains(u"the disk is full"),
                      qPrintable(language + QStringLiteral(": ") + error));
             const QString system = TranslatedError(
-                QStringLiteral("Unable to write to /p/Brindlex.ini: input/output error"));
+                EIniFileException("/p/Brindlex.ini", TWriteFailure::System, "Input/output error"));
             QVERIFY2(system.contains(QStringLiteral("/p/Brindlex.ini")) &&
                          system.contains(QStringLiteral("input/output error")),
                      qPrintable(language + QStringLiteral(": ") + system));

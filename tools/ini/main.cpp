@@ -1,6 +1,7 @@
 // brindlex-ini: the profile accessor on the command line. Reads print exactly
 // what the game would read; writes go through the same accessor, so they
 // lock, replace atomically and fail the same way.
+#include "frontend/FailureText.h"
 #include "store/IniFile.h"
 
 #include <cstdio>
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
         return std::cout ? status : ExitFailure;
     } catch (const EIniFileException& e) {
         // The game's error box adds the full stop; so does this.
-        std::cerr << e.what() << ".\n";
+        std::cerr << EnglishFailureText(e) << ".\n";
         return ExitFailure;
     } catch (const std::exception& e) {
         std::cerr << "brindlex-ini: " << e.what() << '\n';

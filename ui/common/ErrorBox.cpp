@@ -23,7 +23,7 @@ void ShowCurrentException(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        ShowErrorBox(TranslatedError(QString::fromLocal8Bit(e.what())));
+        ShowErrorBox(TranslatedError(e));
     } catch (...) {
         ShowErrorBox(QCoreApplication::translate("ErrorText", "Unknown error"));
     }

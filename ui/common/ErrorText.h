@@ -1,9 +1,11 @@
-// The profile's errors in the player's language. The profile code writes
-// them in English ("Unable to write to PATH: REASON"), as the profile tool
-// prints them; the windows show them translated, the path and the system's
-// own words left as they are.
+// An error's message in the player's language. A failed profile write is put
+// in words by the shared layer (frontend/FailureText.h) through Qt's
+// translations, the path and the system's own words left as they are; any
+// other error shows its own message.
 #pragma once
 
 #include <QString>
 
-QString TranslatedError(const QString& message);
+#include <exception>
+
+QString TranslatedError(const std::exception& error);

@@ -2,7 +2,7 @@
 #include "ui/MainWindow.h"
 #include "core/VirtualKeys.h"
 #include "store/IniFile.h"
-#include "store/IniFileTesting.h"
+#include "tests/FailingFileSystem.h"
 #include "ui/ClientArea.h"
 #include "ui/KeyMap.h"
 #include "ui/KeysBox.h"
@@ -784,15 +784,16 @@ private slots:
         for (const bool failsAgain : {false, true}) {
             TForm1 form(Profile());
             form.show();
-            SetIniFileFailure(IniFileStep::Write);
-            auto clearFailure = qScopeGuard([] { SetIniFileFailure(std::nullopt); });
+            TFailingFileSystem failing;
+            TFileSystemSwap swap(failing); // the window's own accessors use it
+            failing.FailAt(TFailingFileSystem::TStep::Write);
             {
                 TIniFile ini(form.ProfileFileName());
                 QVERIFY_THROWS_EXCEPTION(EIniFileException,
                                          form.SaveNewHighScore(ini, "Ann", 5000, 50));
             }
             if (!failsAgain) {
-                SetIniFileFailure(std::nullopt);
+                failing.FailAt(std::nullopt);
             }
             QString shown;
             if (failsAgain) {
@@ -802,7 +803,7 @@ private slots:
                 });
             }
             form.close();
-            SetIniFileFailure(std::nullopt);
+            failing.FailAt(std::nullopt);
             TIniFile ini(form.ProfileFileName());
             QCOMPARE(ini.ReadText("HighScores", "Name1", "none"), failsAgain ? "none" : "Ann");
             QCOMPARE(shown, failsAgain

@@ -3,7 +3,8 @@
 // each write back only their own change.
 #pragma once
 
-#include "store/FileDescriptor.h"
+#include "store/FileSystem.h"
+#include "store/posix/FileDescriptor.h"
 
 #include <string>
 
@@ -16,7 +17,7 @@
 // such a writer, or an earlier version still running, waits for this one and
 // this one for them. A lock file is never removed: a writer waiting on a
 // removed lock file would lock nothing.
-class TProfileLock {
+class TProfileLock : public TFileLock {
 public:
     // Waits for the lock of the profile target in directory ("" for the
     // current folder, else with its final '/'). Gives 0 once it is held,

@@ -1,4 +1,4 @@
-#include "store/ProfileLock.h"
+#include "store/posix/ProfileLock.h"
 
 #include <cerrno>
 #include <fcntl.h>
