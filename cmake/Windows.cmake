@@ -1,0 +1,31 @@
+# The Windows build, included by the top-level CMakeLists.txt under the
+# mingw-w64 toolchain: the libraries every platform shares, the Win32 front
+# end, and the tests that run under Wine.
+set(BRINDLEX_BIN_DIR ${CMAKE_BINARY_DIR})
+include(cmake/IncludeRoot.cmake)
+
+# One file that needs no DLL but Windows' own: the C++ and GCC runtimes and
+# winpthread linked in.
+add_link_options(-static -static-libgcc -static-libstdc++)
+# Unicode throughout: every Windows call takes wide strings (the W functions).
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
+
+if(BRINDLEX_DEVELOPMENT)
+    # Debian's GoogleTest sources, built here for Windows.
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+    include(GoogleTest)
+    enable_testing()
+endif()
+
+add_subdirectory(store)
+add_subdirectory(core)
+add_subdirectory(frontend)
+if(EXISTS ${CMAKE_SOURCE_DIR}/win32/CMakeLists.txt)
+    add_subdirectory(win32)
+endif()
+if(BRINDLEX_DEVELOPMENT)
+    add_subdirectory(tests/windows)
+endif()
