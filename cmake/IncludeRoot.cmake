@@ -1,15 +1,22 @@
-# brindlex_include_root(TARGET)
+# brindlex_include_root(TARGET [FOLDER SOURCE-FOLDER])
 #
 # Gives TARGET an include folder of its own in the build tree that shows the
-# headers of the source folder it is defined in, and nothing else:
+# headers of the source folder it is defined in (or of SOURCE-FOLDER: the
+# Windows build defines the test libraries of tests/ in tests/windows/), and
+# nothing else:
 # build/include/TARGET/core/Game.h links to core/Game.h. So "core/Game.h"
 # resolves for TARGET and for whatever links it, while the headers of every
 # other folder stay out of reach: a library that includes a header of one it
 # does not link (of a layer above, say) fails to compile.
 function(brindlex_include_root target)
-    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER" "")
+    set(source ${CMAKE_CURRENT_SOURCE_DIR})
+    if(arg_FOLDER)
+        set(source ${arg_FOLDER})
+    endif()
+    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${source})
     set(root ${CMAKE_BINARY_DIR}/include/${target})
-    file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    file(GLOB headers CONFIGURE_DEPENDS ${source}/*.h)
     if(NOT headers)
         message(FATAL_ERROR "${target}: ${folder} holds no header to show")
     endif()

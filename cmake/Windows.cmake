@@ -18,6 +18,31 @@ if(BRINDLEX_DEVELOPMENT)
     add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
     include(GoogleTest)
     enable_testing()
+
+    # Every test of a Windows program runs under Wine, in one private 64-bit
+    # prefix inside this build folder and with one wineserver that the fixture
+    # "wine" starts before the first such test and stops after the last
+    # (tests/lib/winesession.sh). No display: a test that shows windows
+    # starts its own (wine_display_start).
+    set(BRINDLEX_WINE_ENVIRONMENT
+        "WINEPREFIX=${CMAKE_BINARY_DIR}/wine/prefix"
+        "WINEDEBUG=-all"
+        "WINEDLLOVERRIDES=mscoree,mshtml="
+        "DISPLAY=")
+    set(wine_fixture ${CMAKE_SOURCE_DIR}/tests/windows/wine-fixture.sh)
+    add_test(NAME win.wine.start COMMAND ${wine_fixture} start)
+    add_test(NAME win.wine.stop COMMAND ${wine_fixture} stop)
+    set_tests_properties(win.wine.start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300
+                         ENVIRONMENT "${BRINDLEX_WINE_ENVIRONMENT}")
+    set_tests_properties(win.wine.stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60
+                         ENVIRONMENT "${BRINDLEX_WINE_ENVIRONMENT}")
+
+    # brindlex_wine_tests(TEST...): the tests run under Wine, in the prefix
+    # and with the server of the fixture.
+    function(brindlex_wine_tests)
+        set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED wine
+                             ENVIRONMENT "${BRINDLEX_WINE_ENVIRONMENT}")
+    endfunction()
 endif()
 
 add_subdirectory(store)
