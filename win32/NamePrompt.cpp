@@ -218,5 +218,5 @@ std::optional<std::string> AskName(HWND owner, const std::string& caption,
     if (!state.Done || !state.Answer) {
         return std::nullopt;
     }
-    return Utf8(*state.Answer);
+    return Utf8Of(*state.Answer);
 }

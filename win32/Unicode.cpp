@@ -13,7 +13,7 @@ std::wstring Wide(std::string_view utf8) {
     return text;
 }
 
-std::string Utf8(std::wstring_view text) {
+std::string Utf8Of(std::wstring_view text) {
     if (text.empty()) {
         return {};
     }

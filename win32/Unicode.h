@@ -6,4 +6,4 @@
 #include <string_view>
 
 std::wstring Wide(std::string_view utf8);
-std::string Utf8(std::wstring_view text);
+std::string Utf8Of(std::wstring_view text);

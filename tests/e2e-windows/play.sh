@@ -39,7 +39,14 @@ profile=$game/Brindlex.ini
     for n in 2 3 4 5 6 7 8 9 10; do printf 'Name%d=Nobody\r\nScore%d=0\r\nJewels%d=0\r\n' $n $n $n; done
 } >"$profile"
 
+# Wine's desktop process draws the windows of every program of a wineserver
+# on the display it started with, and the fixture's server started with
+# none: this test's programs run under a server of their own, stopped again
+# before the display goes. No other Wine test runs meanwhile (RUN_SERIAL).
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 wine_display_start
+trap 'wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true; wine_cleanup' EXIT
 
 # The game window of a process, by the process id that Wine gives its X
 # windows (xdotool's own search by process may answer with another's).
