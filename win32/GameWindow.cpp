@@ -38,9 +38,9 @@ void KeepSystemMenuToOneSize(HWND window) {
 
 } // namespace
 
-TForm1::TForm1(HINSTANCE instance)
+TForm1::TForm1(HINSTANCE instance, std::string profileFile)
     : TGame({FView, FPump, FSounds, FHighScoreHost}), FPictures(instance), FClient(FPictures),
-      FView(FClient), FPump(FClient), FHighScoreHost(FPump, FClient) {
+      FView(FClient), FPump(FClient), FHighScoreHost(FPump, FClient, std::move(profileFile)) {
     RegisterWindowClass(instance, WindowProc);
     FMenu = CreateMainMenu();
     const SIZE size = FClient.Size();

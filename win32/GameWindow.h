@@ -23,8 +23,9 @@ class tForm2;
 
 class TForm1 : public TGame {
 public:
-    // Creates the window, hidden, and reads the profile.
-    explicit TForm1(HINSTANCE instance);
+    // Creates the window, hidden, and reads the profile. profileFile: where
+    // the profile lies; empty for where the store puts it.
+    explicit TForm1(HINSTANCE instance, std::string profileFile = {});
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;

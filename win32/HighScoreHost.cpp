@@ -24,5 +24,5 @@ std::string TWindowHighScoreHost::InputQuery(int place, uint32_t score, const st
 }
 
 std::string TWindowHighScoreHost::ProfileFileName() {
-    return ProfilePath();
+    return FProfileFile.empty() ? ProfilePath() : FProfileFile;
 }

@@ -6,12 +6,17 @@
 
 #include <windows.h>
 
+#include <string>
+#include <utility>
+
 class TClientArea;
 class TWindowPump;
 
 class TWindowHighScoreHost : public THighScoreHost {
 public:
-    TWindowHighScoreHost(TWindowPump& pump, TClientArea& client) : FPump(pump), FClient(client) {}
+    // profileFile: where the profile lies; empty for where the store puts it.
+    TWindowHighScoreHost(TWindowPump& pump, TClientArea& client, std::string profileFile)
+        : FPump(pump), FClient(client), FProfileFile(std::move(profileFile)) {}
     // The game window, which owns the prompt, once it exists.
     void Attach(HWND window) { FWindow = window; }
 
@@ -21,5 +26,6 @@ public:
 private:
     TWindowPump& FPump;
     TClientArea& FClient;
+    std::string FProfileFile;
     HWND FWindow = nullptr;
 };
