@@ -12,7 +12,8 @@
 #   turns with Ctrl, Shift (left and right) and the keypad; Up does nothing;
 # - Pause shows the bands, Esc the end stripes and a typed name is saved
 #   beside the exe, also when Esc is held down as the game ends;
-# - the high-scores window and the key help show and close;
+# - the high-scores window with the keyboard holds the game; another
+#   program taking it pauses the game; the key help shows and closes;
 # - a read-only profile gives the error box, the program goes on, and
 #   Game > Exit ends it;
 # - closing the window or ending the session during a game enters its score;
@@ -235,6 +236,24 @@ wait_for "Ok did not close the settings window" gone Settings
 xdotool windowfocus --sync "$window"
 xdotool key space
 first_trio drop
+
+# The high-scores window with the keyboard holds the game: the trio stands
+# still past two steps, and goes on once the game window has it again.
+xdotool key alt+g
+sleep 0.3
+xdotool key h
+wait_for "Game > High scores did not show the high-scores window" shows 'High Scores'
+scores=$(xdotool search --onlyvisible --name '^High Scores$' | head -n 1)
+xdotool windowfocus --sync "$scores"
+held=$(column 4)
+sleep 3
+[ "$(column 4)" = "$held" ] || fail "the trio fell while the high-scores window had the keyboard"
+xdotool key Escape
+wait_for "Esc did not close the high-scores window" gone 'High Scores'
+xdotool windowfocus --sync "$window"
+wait_for "the trio did not go on after the high-scores window" eval '[ "$(column 4)" != "$held" ]'
+trio=$(trio_in 4)
+[ -n "$trio" ] || fail "the trio is not whole in column 4: $(column 4)"
 keypad2=88 keypad4=83 keypad5=84 keypad6=85 keypad8=80 numlock=77 up=111
 right_ctrl=105 right_shift=62
 act() { # key expected-column expected-trio what
@@ -271,16 +290,26 @@ expect_cell 2 6 1 "the pause bands: row 6"
 expect_cell 3 13 2 "the pause bands: row 13"
 xdotool key Pause
 
-# The high-scores window and the key help, during the game.
-xdotool key alt+g
-sleep 0.3
-xdotool key h
-wait_for "Game > High scores did not show the high-scores window" shows 'High Scores'
-scores=$(xdotool search --onlyvisible --name '^High Scores$' | head -n 1)
-xdotool windowfocus --sync "$scores"
-xdotool key Escape
-wait_for "Esc did not close the high-scores window" gone 'High Scores'
+# The player leaves for another program: the game pauses, and stays paused
+# after the return until Pause.
+wine_start notepad.exe
+notepad_pid=$wine_pid
+notepad=$(timeout 30 xdotool search --sync --onlyvisible --name 'Notepad' | head -n 1)
+[ -n "$notepad" ] || fail "Notepad did not start"
+# Beside the game window, not over it.
+xdotool windowsize "$notepad" 250 150
+xdotool windowmove "$notepad" "$((origin_x + 380))" "$origin_y"
+xdotool windowactivate --sync "$notepad" 2>/dev/null || true
+expect_cell 1 1 2 "another program active pauses the game: row 1"
+expect_cell 2 6 1 "another program active pauses the game: row 6"
+wine_stop "$notepad_pid" 0 || true
+xdotool windowactivate --sync "$window" 2>/dev/null || true
 xdotool windowfocus --sync "$window"
+sleep 0.5
+expect_cell 1 1 2 "the game stays paused after the return"
+xdotool key Pause
+
+# The key help, during the game.
 xdotool key alt+o
 sleep 0.3
 xdotool key k
