@@ -126,11 +126,17 @@ void TClientArea::ShowCounters(uint32_t score, uint32_t jewels, uint32_t level) 
 
 void TClientArea::Paint(HDC dc, const RECT& rect) {
     // Drawn off the screen first, so that a cell never shows white between
-    // two pictures.
-    const SIZE size = Size();
+    // two pictures: a bitmap as large as the part asked for, in the client
+    // area's coordinates.
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0) {
+        return;
+    }
     HDC buffer = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, size.cx, size.cy);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
     HGDIOBJ oldBitmap = SelectObject(buffer, bitmap);
+    SetViewportOrgEx(buffer, -rect.left, -rect.top, nullptr);
     FillRect(buffer, &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
 
     RECT overlap{};
@@ -165,8 +171,8 @@ void TClientArea::Paint(HDC dc, const RECT& rect) {
     }
     SelectObject(buffer, oldFont);
 
-    BitBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, buffer,
-           rect.left, rect.top, SRCCOPY);
+    SetViewportOrgEx(buffer, 0, 0, nullptr);
+    BitBlt(dc, rect.left, rect.top, width, height, buffer, 0, 0, SRCCOPY);
     SelectObject(buffer, oldBitmap);
     DeleteObject(bitmap);
     DeleteDC(buffer);
