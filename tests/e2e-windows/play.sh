@@ -12,8 +12,9 @@
 #   turns with Ctrl, Shift (left and right) and the keypad; Up does nothing;
 # - Pause shows the bands, Esc the end stripes and a typed name is saved
 #   beside the exe, also when Esc is held down as the game ends;
-# - the high-scores window with the keyboard holds the game; another
-#   program taking it pauses the game; the key help shows and closes;
+# - the high-scores window with the keyboard, and an open menu, hold the
+#   game; another program taking the keyboard pauses it; the key help shows
+#   and closes;
 # - a read-only profile gives the error box, the program goes on, and
 #   Game > Exit ends it;
 # - closing the window or ending the session during a game enters its score;
@@ -252,6 +253,13 @@ xdotool key Escape
 wait_for "Esc did not close the high-scores window" gone 'High Scores'
 xdotool windowfocus --sync "$window"
 wait_for "the trio did not go on after the high-scores window" eval '[ "$(column 4)" != "$held" ]'
+# So does an open menu: Windows' own modal loop runs until it closes.
+xdotool key alt+g
+held=$(column 4)
+sleep 3
+[ "$(column 4)" = "$held" ] || fail "the trio fell while the Game menu was open"
+xdotool key Escape Escape
+wait_for "the trio did not go on after the menu closed" eval '[ "$(column 4)" != "$held" ]'
 trio=$(trio_in 4)
 [ -n "$trio" ] || fail "the trio is not whole in column 4: $(column 4)"
 keypad2=88 keypad4=83 keypad5=84 keypad6=85 keypad8=80 numlock=77 up=111
