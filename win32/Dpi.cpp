@@ -16,8 +16,6 @@ void SetClientSize(HWND window, SIZE client, TDpi dpi) {
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
     const bool menu = GetMenu(window) != nullptr;
     SIZE size = WindowSizeFor(client, style, exStyle, menu, dpi);
-    RECT frame{};
-    GetWindowRect(window, &frame);
     SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // The menu bar's height is known only once it is laid out in the window:
