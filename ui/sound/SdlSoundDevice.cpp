@@ -1,7 +1,6 @@
 #include "ui/sound/SdlSoundDevice.h"
 
 #include "ui/platform/SharedLibrary.h"
-#include "ui/platform/ThreadName.h"
 #include "ui/sdl/SdlSubsystems.h"
 #include "ui/sound/Mixer.h"
 
@@ -41,10 +40,6 @@ TSdlSoundDevice::TSdlSoundDevice(TClipSource clips, size_t count)
 
 TSdlSoundDevice::~TSdlSoundDevice() {
     StopSystem();
-}
-
-void TSdlSoundDevice::ThreadBegins() {
-    NameThisThread("brindlex-sound");
 }
 
 void TSdlSoundDevice::ThreadEnds() {

@@ -1,5 +1,8 @@
-// The sound device through SDL 2's audio and SDL_mixer, which mixes the
-// clips on SDL's audio thread.
+// The sound device through SDL 2's audio and SDL_mixer: where no PulseAudio
+// server answers (ALSA alone, say), or where SDL_AUDIODRIVER names SDL's
+// driver. SDL_mixer mixes on SDL's audio thread, which must run every 10 ms:
+// on a busy machine a late run is heard as a gap, which the PulseAudio device
+// does not have.
 #pragma once
 
 #include "frontend/sound/SoundClip.h"
@@ -24,9 +27,6 @@ public:
     TSdlSoundDevice(const TSdlSoundDevice&) = delete;
     TSdlSoundDevice& operator=(const TSdlSoundDevice&) = delete;
 
-    // The sound's thread is named brindlex-sound, to be told apart from the
-    // game's in a profiler and in /proc.
-    void ThreadBegins() override;
     void ThreadEnds() override;
     bool StartSystem(std::string& reason) override;
     void StopSystem() override;

@@ -3,7 +3,7 @@
 #include "frontend/sound/SoundClip.h"
 #include "frontend/sound/SoundCues.h"
 #include "frontend/sound/SoundThread.h"
-#include "ui/sound/SdlSoundDevice.h"
+#include "ui/sound/LinuxSoundDevice.h"
 
 #include <QResource>
 #include <QString>
@@ -40,7 +40,7 @@ static void InitSoundResources() {
 
 TSoundEffects::TSoundEffects(bool on) {
     InitSoundResources();
-    FDevice = std::make_unique<TSdlSoundDevice>(CompiledInClip, TSoundCues::ClipCount);
+    FDevice = std::make_unique<TLinuxSoundDevice>(CompiledInClip, TSoundCues::ClipCount);
     FThread = std::make_unique<TSoundThread>(*FDevice, TSoundCues::ClipCount, on, SayNoSound);
     FCues = std::make_unique<TSoundCues>(*FThread);
 }

@@ -1,14 +1,14 @@
 // The game window's sounds: the effects tools/sfxgen made, compiled in, and
 // played as the game asks for them while the Options menu's switch is on.
 // What is played when is the shared layer's (TSoundCues, TSoundMachine);
-// this wires it to the clips and to SDL's audio.
+// this wires it to the clips and to Linux's sound devices.
 #pragma once
 
 #include "frontend/SoundOutput.h"
 
 #include <memory>
 
-class TSdlSoundDevice;
+class TLinuxSoundDevice;
 class TSoundThread;
 class TSoundCues;
 
@@ -27,7 +27,7 @@ public:
     void SetOn(bool on) override;
 
 private:
-    std::unique_ptr<TSdlSoundDevice> FDevice;
+    std::unique_ptr<TLinuxSoundDevice> FDevice;
     std::unique_ptr<TSoundThread> FThread; // ended before the device goes
     std::unique_ptr<TSoundCues> FCues;
 };

@@ -5,6 +5,7 @@
 #include "tests/TestFiles.h"
 #include "tests/ui/sound/Eventually.h"
 #include "tests/ui/sound/ToneWav.h"
+#include "ui/sound/LinuxSoundDevice.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -154,12 +155,26 @@ TEST_F(SdlSoundDeviceTest, WithoutItsDriverTheSystemSaysWhyAndLeavesSdlsAudioSto
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
+TEST_F(SdlSoundDeviceTest, SdlsDriverNamedByThePlayerIsSdlsToUse) {
+    TLinuxSoundDevice device([this](size_t n) { return Clip(n); }, Wavs.size());
+    std::string reason;
+    ASSERT_TRUE(device.StartSystem(reason)) << reason;
+    EXPECT_NE(dynamic_cast<const TSdlSoundDevice*>(device.Chosen()), nullptr);
+    device.StopSystem();
+    EXPECT_EQ(device.Chosen(), nullptr);
+
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_FALSE(device.StartSystem(reason));
+    EXPECT_EQ(reason.find("PulseAudio"), std::string::npos) << reason;
+}
+
 TEST_F(SdlSoundDeviceTest, TheSoundsThreadIsNamedForAProfiler) {
+    TLinuxSoundDevice device([this](size_t n) { return Clip(n); }, Wavs.size());
     char name[16] = {};
     std::thread([&] {
-        Device.ThreadBegins();
+        device.ThreadBegins();
         pthread_getname_np(pthread_self(), name, sizeof name);
-        Device.ThreadEnds();
+        device.ThreadEnds();
     }).join();
     EXPECT_STREQ(name, "brindlex-sound");
 }
