@@ -3,8 +3,8 @@
 // the server whole when it starts. The server then plays it to the end on
 // its own, so a busy machine that holds up the program cannot cut a gap into
 // a sound, as it can where the program must feed the server every few
-// milliseconds; and a sound starts within a millisecond or two, as the server
-// keeps only about 10 ms ahead on the streams.
+// milliseconds. A sound starts a millisecond or two after it is written: the
+// server mixes a stream that was silent into what it plays at once.
 #pragma once
 
 #include "frontend/sound/SoundClip.h"
