@@ -2,6 +2,7 @@
 # mingw-w64 toolchain: the libraries every platform shares, the Win32 front
 # end, and the tests that run under Wine.
 set(BRINDLEX_BIN_DIR ${CMAKE_BINARY_DIR})
+find_package(Threads REQUIRED)
 include(cmake/IncludeRoot.cmake)
 
 # One file that needs no DLL but Windows' own: the C++ and GCC runtimes and
