@@ -1,10 +1,12 @@
-// Brindlex for Windows: start-up creates the three windows in order, then the
-// message loop runs until the game window is gone.
+// Brindlex for Windows: start-up chooses the player's language and creates
+// the three windows in order, then the message loop runs until the game
+// window is gone.
 #include "win32/Dispatch.h"
 #include "win32/ErrorBox.h"
 #include "win32/GameWindow.h"
 #include "win32/HighScoresWindow.h"
 #include "win32/SettingsWindow.h"
+#include "win32/Translate.h"
 
 #include <windows.h>
 
@@ -14,6 +16,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     // The themed controls: scroll bars, buttons, the check box, the edit box.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
+    SpeakLanguage(PreferredLanguage());
 
     TForm1 form1(instance);
     form1.Show(showCommand);
