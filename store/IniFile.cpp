@@ -38,7 +38,7 @@ void TMemIniFile::WriteText(const std::string& section, const std::string& key,
     if (const std::optional<TWriteFailure> problem = IniFormat::WriteProblem(section, key, value)) {
         throw EIniFileException(FileName(), *problem);
     }
-    SetText(IniFormat::SetValue(FText, section, key, value));
+    SetText(IniFormat::SetValue(FText, section, key, value, PlatformLineEnd()));
 }
 
 TIniFile::TIniFile(std::string fileName, TFileSystem& fileSystem)

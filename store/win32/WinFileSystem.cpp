@@ -354,3 +354,7 @@ TFileSystem& PlatformFileSystem() {
     static TWinFileSystem fileSystem;
     return fileSystem;
 }
+
+std::string_view PlatformLineEnd() {
+    return "\r\n";
+}
