@@ -176,10 +176,12 @@ std::string ProfilePath() {
 }
 
 // Only the one file, and only while the chosen one is missing: the two are
-// never merged, and the file beside the program is never written.
+// never merged, and the file beside the program is never written. Asked
+// whenever a profile is missing, so the cheap questions come first: the rule
+// itself probes folders (on Windows by making a file).
 std::string StartingProfilePath(const std::string& path) {
     const std::string beside = BesideProfilePath(ProgramDirectory());
-    if (beside.empty() || path == beside || path != ProfilePath()) {
+    if (beside.empty() || path == beside || !IsRegularFile(beside) || path != ProfilePath()) {
         return {};
     }
     return beside;

@@ -64,10 +64,9 @@ std::string ChooseProfilePath(const std::string& programDirectory, bool installe
 std::string ProfilePath();
 
 // The profile that the profile at path starts from while path is missing:
-// the one beside the running program, when path is where the rule sends the
-// program instead. "" for any other path, and where the rule keeps the
-// profile beside the program. Whether that file is there is the reader's
-// business.
+// the one beside the running program, when there is one and path is where
+// the rule sends the program instead. "" for any other path, where the rule
+// keeps the profile beside the program, and when nothing lies there.
 std::string StartingProfilePath(const std::string& path);
 
 // Creates the configuration folder (for the player alone, and the
