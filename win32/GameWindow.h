@@ -46,10 +46,17 @@ public:
     // The counters as the side panel shows them.
     const TClientArea& ClientArea() const { return FClient; }
 
+    // The game's sounds go to output from now on (nullptr: none).
+    void SetSoundOutput(TSoundOutput* output) { FSounds.SetOutput(output); }
+    // The Options menu's sound switch, as the profile had it at start-up or
+    // the player has turned it since.
+    bool SoundOn() const { return FSoundOn; }
+
     void mniExitClick();
     void mniHighscoresClick();
     void mniKeysClick();
     void mniSettingsClick();
+    void mniSoundClick();
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -83,4 +90,5 @@ private:
     TForm3* FHighScores = nullptr;
     TPresence FPresence;
     TFreshKeys FKeys;
+    bool FSoundOn = true;
 };
