@@ -286,6 +286,9 @@ void TForm1::EndSession() {
 }
 
 void TForm1::PresenceChanged(bool changed) {
+    if (changed && FPresenceWatch) {
+        FPresenceWatch(FPresence.Present());
+    }
     if (changed && !FPresence.Present()) {
         RunCommand([this] { PauseIfPlaying(); });
     }

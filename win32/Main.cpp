@@ -5,6 +5,7 @@
 #include "win32/GameWindow.h"
 #include "win32/HighScoresWindow.h"
 #include "win32/SettingsWindow.h"
+#include "win32/controller/Controller.h"
 #include "win32/sound/SoundEffects.h"
 
 #include <windows.h>
@@ -23,6 +24,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     tForm2 form2(instance, form1.Handle(), form1, [&form1] { return form1.ProfileFileName(); });
     TForm3 form3(instance, form1.Handle(), form1);
     form1.SetSecondaryWindows(&form2, &form3);
+    TController controller(form1.PadGame(), form1.Present());
+    form1.WatchPresence([&controller](bool present) { controller.PresenceChanged(present); });
     TSoundEffects sounds(form1.SoundOn());
     form1.SetSoundOutput(&sounds);
 
@@ -31,6 +34,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
         DispatchToWindow(message);
     }
     form1.SetSoundOutput(nullptr);
+    form1.WatchPresence(nullptr);
     form1.SetSecondaryWindows(nullptr, nullptr);
     return static_cast<int>(message.wParam);
 }
