@@ -2,6 +2,7 @@
 # mingw-w64 toolchain: the libraries every platform shares, the Win32 front
 # end, and the tests that run under Wine.
 set(BRINDLEX_BIN_DIR ${CMAKE_BINARY_DIR})
+find_package(Threads REQUIRED)
 include(cmake/IncludeRoot.cmake)
 
 # One file that needs no DLL but Windows' own: the C++ and GCC runtimes and
@@ -53,4 +54,10 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/win32/CMakeLists.txt)
 endif()
 if(BRINDLEX_DEVELOPMENT)
     add_subdirectory(tests/windows)
+    # The Win32 front end's own tests: its windows, and Brindlex.exe played.
+    foreach(dir tests/win32 tests/e2e-windows)
+        if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt)
+            add_subdirectory(${dir})
+        endif()
+    endforeach()
 endif()

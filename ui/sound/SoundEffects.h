@@ -1,20 +1,19 @@
 // The game window's sounds: the effects tools/sfxgen made, compiled in, and
-// played by a TSoundPlayer as the game asks for them, while the Options
-// menu's switch is on.
+// played as the game asks for them while the Options menu's switch is on.
+// What is played when is the shared layer's (TSoundCues, TSoundMachine);
+// this wires it to the clips and to Linux's sound devices.
 #pragma once
 
 #include "frontend/SoundOutput.h"
 
 #include <memory>
 
-class TSoundPlayer;
+class TLinuxSoundDevice;
+class TSoundThread;
+class TSoundCues;
 
 class TSoundEffects : public TSoundOutput {
 public:
-    // The chimes of a cascade's passes: no game makes more than 26 passes
-    // (each removes at least 3 of the well's 78 jewels).
-    static constexpr int Chimes = 26;
-
     // Plays the game's sounds, while on (the Options menu's switch).
     explicit TSoundEffects(bool on);
     ~TSoundEffects() override;
@@ -27,8 +26,8 @@ public:
     void DueIn(uint32_t ms) override;
     void SetOn(bool on) override;
 
-    TSoundPlayer& Player() { return *FPlayer; }
-
 private:
-    std::unique_ptr<TSoundPlayer> FPlayer;
+    std::unique_ptr<TLinuxSoundDevice> FDevice;
+    std::unique_ptr<TSoundThread> FThread; // ended before the device goes
+    std::unique_ptr<TSoundCues> FCues;
 };
