@@ -5,7 +5,8 @@
 #   start_sound_server [CHANNELS]  the server (48 kHz, one channel unless
 #                                  told), with no daemon of its own, nothing
 #                                  but the null sink "null" and a socket;
-#                                  exports PULSE_SERVER. Stopped at exit.
+#                                  exports PULSE_SERVER. Stopped at exit,
+#                                  or by stop_sound_server.
 #   start_recording FILE           parec records the sink's monitor into FILE,
 #                                  16-bit samples of one channel, from now
 #                                  until the session ends; once it has begun
@@ -23,8 +24,14 @@ start_sound_server() { # [channels]
         -L "module-null-sink sink_name=null rate=48000 channels=${1:-1}" \
         -L "module-native-protocol-unix socket=$work/pulse/native auth-anonymous=1" \
         >"$work/pulse.log" 2>&1 &
-    keep $!
+    sound_server_pid=$!
+    keep "$sound_server_pid"
     wait_until 60 "the sound server did not start: $(tail -n 3 "$work/pulse.log" 2>/dev/null)" sound_server_up
+}
+
+stop_sound_server() {
+    stop "$sound_server_pid"
+    unset PULSE_SERVER
 }
 
 recording=

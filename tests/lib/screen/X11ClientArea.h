@@ -3,6 +3,7 @@
 // given by the caller.
 #pragma once
 
+#include "tests/lib/geometry/WellGeometry.h"
 #include "tests/lib/screen/ScreenImage.h"
 
 #include <X11/Xlib.h>
@@ -16,12 +17,16 @@ public:
 
     // Reads the whole client area; false when the window is gone or not
     // viewable. The image's top-left is the client area's.
-    bool Read();
+    bool Read() { return Read(0, 0, wellgeometry::ClientWidth, wellgeometry::ClientHeight); }
+    // Reads the part of it at (x, y), w x h pixels: the image's top-left is
+    // (x, y) of the client area.
+    bool Read(int x, int y, int w, int h);
     const TScreenImage& Image() const { return FImage; }
 
 private:
     Display* FDisplay;
     Window FWindow;
+    int FTop = -1; // where the client area begins in the window
     XImage* FXImage = nullptr;
     TScreenImage FImage;
 };
