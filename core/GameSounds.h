@@ -10,7 +10,7 @@ enum class TSound : uint8_t {
     Land,      // the trio came to rest
     Vanish,    // a pass of a cascade: its jewels vanish
     LevelUp,   // the level rose
-    GameOver,  // the game ended without a new high score
+    EndOfGame, // the game ended without a new high score
     HighScore, // the game ended with a new high score: the name prompt opens
 };
 

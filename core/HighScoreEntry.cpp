@@ -19,7 +19,7 @@ void TGame::EnterHighScore() {
     // place and its prompt opens, otherwise as the end. A game paused when it
     // was stopped is over now, and sounds; a program that is ending does not.
     if (!FRoles.Pump.Terminated()) {
-        FRoles.Sounds.Play(place == 0 ? TSound::GameOver : TSound::HighScore, 0);
+        FRoles.Sounds.Play(place == 0 ? TSound::EndOfGame : TSound::HighScore, 0);
     }
     if (place == 0) {
         return;

@@ -35,10 +35,9 @@ const char* Sentence(TWriteFailure failure) {
         return QT_TRANSLATE_NOOP("ErrorText", "the file is read-only");
     case TWriteFailure::WouldGrowTooLarge:
         return QT_TRANSLATE_NOOP("ErrorText", "the file would grow larger than 1 MiB");
-    // Only the Windows file system reports it, and no translation reaches the
-    // Windows front end yet: not marked for the Qt front end's translators.
+    // Only the Windows file system reports it.
     case TWriteFailure::InUse:
-        return "the file is in use by another program";
+        return QT_TRANSLATE_NOOP("ErrorText", "the file is in use by another program");
     case TWriteFailure::System:
     case TWriteFailure::Count:
         return nullptr;

@@ -113,6 +113,11 @@ public:
 // This platform's file system (store/posix/, store/win32/).
 TFileSystem& PlatformFileSystem();
 
+// The line end of a text file that this platform makes: LF, or CRLF on
+// Windows, where the profiles of earlier versions and its own editors use it.
+// A file that has line ends keeps its own.
+std::string_view PlatformLineEnd();
+
 // The file system that profile accessors use unless given one: the
 // platform's, or the one a test has put in its place.
 TFileSystem& CurrentFileSystem();

@@ -22,7 +22,11 @@ struct THighScoreEntry {
 };
 
 struct THighScoreTable {
-    // Places 1..10; index 0 is unused.
+    // Places 1..10; index 0 is unused. A name is the bytes of the profile:
+    // UTF-8 as both front ends enter a typed name, on Windows as on Linux, so
+    // that it reads the same on either; a name that an earlier version wrote
+    // in Windows-1252 keeps its bytes through every save until its player
+    // enters it again (the front ends show it as Windows-1252).
     std::string HiName[HighScorePlaces + 1];
     uint32_t HiScore[HighScorePlaces + 1] = {};
     uint32_t HiJewels[HighScorePlaces + 1] = {};

@@ -38,7 +38,7 @@ void TMemIniFile::WriteText(const std::string& section, const std::string& key,
     if (const std::optional<TWriteFailure> problem = IniFormat::WriteProblem(section, key, value)) {
         throw EIniFileException(FileName(), *problem);
     }
-    SetText(IniFormat::SetValue(FText, section, key, value));
+    SetText(IniFormat::SetValue(FText, section, key, value, PlatformLineEnd()));
 }
 
 TIniFile::TIniFile(std::string fileName, TFileSystem& fileSystem)
@@ -48,8 +48,33 @@ TIniFile::TIniFile(std::string fileName, TFileSystem& fileSystem)
 // nothing left to do.
 TIniFile::~TIniFile() = default;
 
+namespace {
+
+// The text of the profile that a missing profile at path starts from; empty
+// when there is none or it cannot be read whole.
+TFileContent StartingContent(TFileSystem& fileSystem, const std::string& path) {
+    const std::string start = StartingProfilePath(path);
+    if (start.empty()) {
+        return {};
+    }
+    TFileContent content = ReadWholeFile(fileSystem, start);
+    if (content.Result != TFileContent::TResult::Loaded) {
+        return {};
+    }
+    return content;
+}
+
+} // namespace
+
 bool TIniFile::ReadSnapshot(TMemIniFile& snapshot, TFileStamp* stamp) {
     TFileContent file = ReadWholeFile(FFileSystem, FileName());
+    if (file.Result == TFileContent::TResult::Missing) {
+        if (TFileContent start = StartingContent(FFileSystem, FileName());
+            start.Result == TFileContent::TResult::Loaded) {
+            file.Text = std::move(start.Text);
+            file.Stamp = start.Stamp;
+        }
+    }
     snapshot.SetText(std::move(file.Text));
     if (stamp != nullptr) {
         *stamp = file.Stamp;
@@ -58,7 +83,16 @@ bool TIniFile::ReadSnapshot(TMemIniFile& snapshot, TFileStamp* stamp) {
 }
 
 TFileStamp TIniFile::Stamp() {
-    return StampOfFile(FFileSystem, FileName());
+    const TFileStamp stamp = StampOfFile(FFileSystem, FileName());
+    if (stamp.Kind == TFileStamp::TKind::Missing) {
+        if (const std::string start = StartingProfilePath(FileName()); !start.empty()) {
+            if (const TFileStamp started = StampOfFile(FFileSystem, start);
+                started.Kind == TFileStamp::TKind::Present) {
+                return started;
+            }
+        }
+    }
+    return stamp;
 }
 
 std::string TIniFile::ReadText(const std::string& section, const std::string& key,
@@ -75,12 +109,14 @@ void TIniFile::WriteText(const std::string& section, const std::string& key,
 
 void TIniFile::WriteBatch(const std::function<void(TCustomIniFile& profile)>& batch) {
     PrepareProfileFolder(FileName());
-    const TFileResult failure =
-        ReplaceLocked(FFileSystem, FileName(), [&](const std::string& text) {
+    const TFileResult failure = ReplaceLocked(
+        FFileSystem, FileName(),
+        [&](const std::string& text) {
             TMemIniFile profile(FileName(), text);
             batch(profile);
             return profile.Text();
-        });
+        },
+        [&] { return StartingContent(FFileSystem, FileName()).Text; });
     if (failure) {
         throw EIniFileException(FileName(), failure->Code, failure->Detail);
     }

@@ -84,6 +84,11 @@ private:
 // (store/LockedReplace.h): under a lock the file is read, changed in memory
 // and replaced whole by a rename, so that every other line stays as it was
 // and a crash at any moment leaves either the old file or the new one.
+//
+// While the file is missing, it reads as the profile it starts from, if any
+// (store/ProfilePlace.h: the one left beside the program when the rule sends
+// the profile elsewhere), and its first write starts from that profile's
+// text, so that nothing the player saw is lost by moving.
 class TIniFile : public TCustomIniFile {
 public:
     explicit TIniFile(std::string fileName, TFileSystem& fileSystem = CurrentFileSystem());
@@ -102,10 +107,11 @@ public:
 
     // The whole file as it is now, for reads that must all see one state of
     // it. False, with an empty snapshot, when the file is there but cannot be
-    // read whole; a missing file reads as empty. The stamp, when asked for, is
-    // that of the state read.
+    // read whole; a missing file reads as the profile it starts from, or as
+    // empty. The stamp, when asked for, is that of the state read.
     bool ReadSnapshot(TMemIniFile& snapshot, TFileStamp* stamp = nullptr);
-    // The file's state now, without reading it.
+    // The file's state now, without reading it: while it is missing, that of
+    // the profile it starts from.
     TFileStamp Stamp();
 
 private:

@@ -163,9 +163,9 @@ Location Locate(const std::vector<Line>& lines, std::string_view section, std::s
     return where;
 }
 
-std::string_view LineEnd(std::string_view content) {
+std::string_view LineEnd(std::string_view content, std::string_view newLineEnd) {
     const auto [textEnd, next] = LineBounds(content, 0);
-    return next == textEnd ? std::string_view("\n") : content.substr(textEnd, next - textEnd);
+    return next == textEnd ? newLineEnd : content.substr(textEnd, next - textEnd);
 }
 
 bool HoldsBreak(std::string_view text) {
@@ -300,10 +300,10 @@ std::string EncodeValue(std::string_view value) {
 }
 
 std::string SetValue(std::string_view content, std::string_view section, std::string_view key,
-                     std::string_view value) {
+                     std::string_view value, std::string_view newLineEnd) {
     const std::vector<Line> lines = SplitLines(content);
     const Location where = Locate(lines, section, key);
-    const std::string_view eol = LineEnd(content);
+    const std::string_view eol = LineEnd(content, newLineEnd);
     const std::string entry = std::string(key) + "=" + EncodeValue(value);
     std::string result;
     result.reserve(content.size() + entry.size() + section.size() + 8);

@@ -81,8 +81,9 @@ std::string EncodeValue(std::string_view value);
 // WriteProblem). An existing entry keeps its key's spelling, the spaces
 // around '=' and its line end; a new key goes after the last entry of its
 // section, a new section at the end of the file. New lines take the file's
-// line end (that of its first line, LF, CRLF or CR; LF for a file without one).
+// line end (that of its first line, LF, CRLF or CR), or newLineEnd in a file
+// without one.
 std::string SetValue(std::string_view content, std::string_view section, std::string_view key,
-                     std::string_view value);
+                     std::string_view value, std::string_view newLineEnd = "\n");
 
 } // namespace IniFormat

@@ -227,7 +227,8 @@ TFileStamp StampOfFile(TFileSystem& fileSystem, const std::string& path) {
 }
 
 TFileResult ReplaceLocked(TFileSystem& fileSystem, const std::string& path,
-                          const std::function<std::string(const std::string& text)>& change) {
+                          const std::function<std::string(const std::string& text)>& change,
+                          const std::function<std::string()>& startingText) {
     std::string target;
     if (TFileResult failure = fileSystem.ResolveLinks(path, target)) {
         return failure;
@@ -256,6 +257,8 @@ TFileResult ReplaceLocked(TFileSystem& fileSystem, const std::string& path,
         if (TFileResult failure = fileSystem.CheckWritable(target, info)) {
             return failure;
         }
+    } else if (startingText) {
+        content = startingText();
     }
     const std::string changed = change(content);
     if (loaded == TResult::Loaded && changed == content) {

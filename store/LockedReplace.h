@@ -29,10 +29,12 @@ TFileContent ReadWholeFile(TFileSystem& fileSystem, const std::string& path);
 TFileStamp StampOfFile(TFileSystem& fileSystem, const std::string& path);
 
 // Replaces the file that path names (through any symbolic links) in one
-// step: change gets its text as it stands under the lock ("" for a missing
-// file) and gives the new text. Gives nothing once the new text is in place
-// or when the change left an existing file as it was; otherwise why the file
-// could not be replaced, and the file is as it was. An error raised by
-// change passes through and leaves the file as it was too.
+// step: change gets its text as it stands under the lock and gives the new
+// text. A missing file's text is what startingText gives, asked under the
+// lock, or "" without it. Gives nothing once the new text is in place or when
+// the change left an existing file as it was; otherwise why the file could
+// not be replaced, and the file is as it was. An error raised by change
+// passes through and leaves the file as it was too.
 TFileResult ReplaceLocked(TFileSystem& fileSystem, const std::string& path,
-                          const std::function<std::string(const std::string& text)>& change);
+                          const std::function<std::string(const std::string& text)>& change,
+                          const std::function<std::string()>& startingText = {});

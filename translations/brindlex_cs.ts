@@ -92,6 +92,10 @@ Klávesy a umístění profilu popisuje brindlex(6).
         <source>Unable to write to %1</source>
         <translation>Nelze zapsat do %1</translation>
     </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>soubor používá jiný program</translation>
+    </message>
 </context>
 <context>
     <name>NameText</name>

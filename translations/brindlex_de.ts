@@ -92,6 +92,10 @@ Tasten und Ort des Profils: siehe brindlex(6).
         <source>Unable to write to %1</source>
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>die Datei wird von einem anderen Programm verwendet</translation>
+    </message>
 </context>
 <context>
     <name>NameText</name>

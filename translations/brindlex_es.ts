@@ -92,6 +92,10 @@ Consulta brindlex(6) para las teclas y dónde se guarda el perfil.
         <source>Unable to write to %1</source>
         <translation>No se puede escribir en %1</translation>
     </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>otro programa está usando el archivo</translation>
+    </message>
 </context>
 <context>
     <name>NameText</name>

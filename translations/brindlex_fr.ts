@@ -92,6 +92,10 @@ Voir brindlex(6) pour les touches et l’emplacement du profil.
         <source>Unable to write to %1</source>
         <translation>Impossible d’écrire dans %1</translation>
     </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>le fichier est utilisé par un autre programme</translation>
+    </message>
 </context>
 <context>
     <name>NameText</name>

@@ -92,6 +92,10 @@ Vedere brindlex(6) per i tasti e la posizione del profilo.
         <source>Unable to write to %1</source>
         <translation>Impossibile scrivere in %1</translation>
     </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>il file è in uso da parte di un altro programma</translation>
+    </message>
 </context>
 <context>
     <name>NameText</name>

@@ -92,6 +92,10 @@ Zie brindlex(6) voor de toetsen en waar het profiel staat.
         <source>Unable to write to %1</source>
         <translation>Kan niet schrijven naar %1</translation>
     </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>het bestand is in gebruik door een ander programma</translation>
+    </message>
 </context>
 <context>
     <name>NameText</name>

@@ -92,6 +92,10 @@ Klawisze i miejsce profilu opisuje brindlex(6).
         <source>Unable to write to %1</source>
         <translation>Nie można zapisać %1</translation>
     </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>plik jest używany przez inny program</translation>
+    </message>
 </context>
 <context>
     <name>NameText</name>

@@ -92,6 +92,10 @@ Veja brindlex(6) para as teclas e onde o perfil é guardado.
         <source>Unable to write to %1</source>
         <translation>Não é possível gravar em %1</translation>
     </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>o arquivo está sendo usado por outro programa</translation>
+    </message>
 </context>
 <context>
     <name>NameText</name>

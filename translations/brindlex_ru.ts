@@ -92,6 +92,10 @@ See brindlex(6) for the keys and where the profile is kept.
         <source>Unable to write to %1</source>
         <translation>Не удаётся записать %1</translation>
     </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>файл используется другой программой</translation>
+    </message>
 </context>
 <context>
     <name>NameText</name>

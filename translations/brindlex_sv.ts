@@ -92,6 +92,10 @@ Se brindlex(6) för tangenterna och var profilen sparas.
         <source>Unable to write to %1</source>
         <translation>Kan inte skriva till %1</translation>
     </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>filen används av ett annat program</translation>
+    </message>
 </context>
 <context>
     <name>NameText</name>

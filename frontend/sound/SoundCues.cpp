@@ -40,7 +40,7 @@ void TSoundCues::GameStarts() {
 
 void TSoundCues::Play(TSound sound, uint8_t pass) {
     const bool players = sound == TSound::Move || sound == TSound::Rotate;
-    const bool end = sound == TSound::GameOver || sound == TSound::HighScore;
+    const bool end = sound == TSound::EndOfGame || sound == TSound::HighScore;
     FRequests.Play(ClipOf(sound, pass), players ? PlayerLinger : TSoundDuration{},
                    end ? EndLatest : TSoundMachine::LatestStart);
     if (sound == TSound::Vanish && pass < Chimes) {

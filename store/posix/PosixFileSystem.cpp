@@ -279,3 +279,7 @@ TFileSystem& PlatformFileSystem() {
     static TPosixFileSystem fileSystem;
     return fileSystem;
 }
+
+std::string_view PlatformLineEnd() {
+    return "\n";
+}

@@ -18,6 +18,10 @@ bool IsAbsolute(const char* path) {
 
 } // namespace
 
+char FolderSeparator() {
+    return '/';
+}
+
 std::string ProgramDirectory() {
     std::string path(PATH_MAX, '\0');
     for (;;) {
@@ -45,6 +49,14 @@ std::string HomeFolder() {
         return entry->pw_dir;
     }
     return {};
+}
+
+std::optional<std::string> SystemConfigurationHome() {
+    return std::nullopt;
+}
+
+TSystemInstallFolders SystemInstallFolders() {
+    return {{"/usr/games"}, {}};
 }
 
 bool FolderIsWritable(const std::string& directory) {

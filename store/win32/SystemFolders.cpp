@@ -40,6 +40,10 @@ bool EndsWithSeparator(std::string_view path) {
 
 } // namespace
 
+char FolderSeparator() {
+    return '\\';
+}
+
 std::string ProgramDirectory() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
@@ -60,6 +64,21 @@ std::string ProgramDirectory() {
 
 std::string HomeFolder() {
     return KnownFolder(FOLDERID_Profile);
+}
+
+std::optional<std::string> SystemConfigurationHome() {
+    return KnownFolder(FOLDERID_RoamingAppData);
+}
+
+TSystemInstallFolders SystemInstallFolders() {
+    TSystemInstallFolders folders;
+    for (const KNOWNFOLDERID& id : {FOLDERID_ProgramFiles, FOLDERID_ProgramFilesX86}) {
+        std::string folder = KnownFolder(id);
+        if (!folder.empty()) {
+            folders.ProgramFolders.push_back(std::move(folder));
+        }
+    }
+    return folders;
 }
 
 // Windows' read-only attribute on a folder does not stop new files, and its

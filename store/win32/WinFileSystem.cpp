@@ -311,9 +311,13 @@ public:
         return {};
     }
 
-    // One step: the rename is on the disk when MoveFileExW returns. A
-    // profile that another program holds open without sharing its deletion
-    // cannot be replaced until that program lets go.
+    // One step: the rename is on the disk when MoveFileExW returns. A file
+    // that is open cannot be replaced until every program lets go of it, even
+    // one that shares its deletion (another copy of the game reading it), and
+    // Windows says so as "access denied". The temporary file was just made
+    // in this folder and the profile was found replaceable, so that is what
+    // such a refusal means here: it is waited out like any other hold, and
+    // told as one.
     TFileResult Rename(const std::string& from, const std::string& to) override {
         const std::wstring source = WidePath(from);
         const std::wstring target = WidePath(to);
@@ -323,12 +327,7 @@ public:
                 return DWORD{ERROR_SUCCESS};
             }
             const DWORD failed = ::GetLastError();
-            // Replacing a file that is open without FILE_SHARE_DELETE is
-            // refused as access denied; the open handle is what to report.
-            if (failed == ERROR_ACCESS_DENIED && TargetInUse(target)) {
-                return DWORD{ERROR_SHARING_VIOLATION};
-            }
-            return failed;
+            return failed == ERROR_ACCESS_DENIED ? DWORD{ERROR_SHARING_VIOLATION} : failed;
         });
         if (error != ERROR_SUCCESS) {
             return FolderFailure(error);
@@ -339,13 +338,6 @@ public:
     // Windows flushes no folder; MOVEFILE_WRITE_THROUGH made the rename
     // durable already.
     void SyncFolder(const std::string& /*directory*/) override {}
-
-private:
-    static bool TargetInUse(const std::wstring& path) {
-        THandle file(
-            ::CreateFileW(path.c_str(), DELETE, ShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
-        return !file.Valid() && IsInUse(::GetLastError());
-    }
 };
 
 } // namespace
@@ -353,4 +345,8 @@ private:
 TFileSystem& PlatformFileSystem() {
     static TWinFileSystem fileSystem;
     return fileSystem;
+}
+
+std::string_view PlatformLineEnd() {
+    return "\r\n";
 }

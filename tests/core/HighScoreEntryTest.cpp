@@ -1,4 +1,5 @@
 // The end of a game: the place check, the name prompt, the shift, and the save.
+#include "store/FileSystem.h"
 #include "store/IniFile.h"
 #include "tests/FailingFileSystem.h"
 #include "tests/TestFiles.h"
@@ -139,7 +140,9 @@ TEST(EnterHighScore, ScoresAbove2To31RoundTripThroughNegativeNumbers) {
     LoadTable(host);
     host.PromptAnswer = "Max";
     PlayTo(host, 4000000000u, 2147483648u);
-    EXPECT_NE(ReadFile(host.ProfileFileName()).find("Score1=-294967296\nJewels1=-2147483648\n"),
+    const std::string eol(PlatformLineEnd()); // a new file's
+    EXPECT_NE(ReadFile(host.ProfileFileName())
+                  .find("Score1=-294967296" + eol + "Jewels1=-2147483648" + eol),
               std::string::npos);
     ScriptedHost reread;
     reread.ProfileFile = host.ProfileFileName();

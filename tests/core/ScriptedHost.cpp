@@ -192,7 +192,7 @@ void ScriptedHost::Play(TSound sound, uint8_t pass) {
     case TSound::LevelUp:
         Record("sound levelup");
         break;
-    case TSound::GameOver:
+    case TSound::EndOfGame:
         Record("sound gameover");
         break;
     case TSound::HighScore:

@@ -34,7 +34,7 @@ diff <(printf '%s\n' "${expected[@]}" | sort) \
 # is recommended only, as the game runs through XWayland without it.
 depends=$(dpkg-deb -f "$deb" Depends) recommends=$(dpkg-deb -f "$deb" Recommends)
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins \
-    libsdl2-2.0-0 libsdl2-mixer-2.0-0 fonts-dejavu-core; do
+    libsdl2-2.0-0 libpulse0 libsdl2-mixer-2.0-0 fonts-dejavu-core; do
     [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
         fail "Depends lacks $package: $depends"
 done

@@ -2,12 +2,13 @@
 // default, and written once however often the settings are saved.
 #include "store/GameSettings.h"
 #include "store/IniFile.h"
-#include "tests/TestFiles.h"
+#include "tests/store/ProfileFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using storetest::NewFileText;
 using testfiles::ReadFile;
 using testfiles::TempDirectory;
 using testfiles::WriteFile;
@@ -50,8 +51,8 @@ TEST(Settings, SavingTwiceLeavesOneEntryPerKeyWithTheLaterValues) {
         TIniFile ini(path);
         settings.SaveSettings(ini);
     }
-    EXPECT_EQ(ReadFile(path),
-              "[Settings]\nStarting_Height=0\nLevel_Change=35\nSpeed=7\nShow_Next=1\n");
+    EXPECT_EQ(ReadFile(path), NewFileText("[Settings]\nStarting_Height=0\nLevel_Change=35\n"
+                                          "Speed=7\nShow_Next=1\n"));
 }
 
 } // namespace

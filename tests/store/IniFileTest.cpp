@@ -16,6 +16,7 @@
 namespace {
 
 using storetest::ListDirectory;
+using storetest::NewFileText;
 using storetest::ProfileTest;
 using storetest::SavedProfileFolder;
 using storetest::WindowsProfile;
@@ -36,11 +37,11 @@ TEST_F(ProfileTest, ANewFileHoldsJustTheKeysWritten) {
     ini.WriteNumber("Settings", "Level_Change", 35);
     ini.WriteNumber("Settings", "Speed", 10);
     ini.WriteFlag("Settings", "Show_Next", true);
-    EXPECT_EQ(ReadFile(Path), "[Settings]\n"
-                              "Starting_Height=0\n"
-                              "Level_Change=35\n"
-                              "Speed=10\n"
-                              "Show_Next=1\n");
+    EXPECT_EQ(ReadFile(Path), NewFileText("[Settings]\n"
+                                          "Starting_Height=0\n"
+                                          "Level_Change=35\n"
+                                          "Speed=10\n"
+                                          "Show_Next=1\n"));
 }
 
 TEST_F(ProfileTest, ReadsAWindowsFileAndKeepsEveryOtherByte) {
@@ -75,7 +76,7 @@ TEST_F(ProfileTest, TextComesBackAsWritten) {
         EXPECT_EQ(ini.ReadText("HighScores", "Name3", "Nobody"), value) << value;
     }
     // No conversion of any kind: the 8-bit bytes are in the file as they came.
-    EXPECT_EQ(ReadFile(Path), "[HighScores]\nName3=\xC9t\xE9\n");
+    EXPECT_EQ(ReadFile(Path), NewFileText("[HighScores]\nName3=\xC9t\xE9\n"));
 
     ini.WriteText("HighScores", "Name1", std::string(3000, 'n'));
     EXPECT_EQ(ini.ReadText("HighScores", "Name1", "Nobody"), std::string(2047, 'n'));

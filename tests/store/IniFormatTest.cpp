@@ -133,6 +133,25 @@ TEST(IniFormatWrite, ChangesOnlyTheEntryItWrites) {
     }
 }
 
+// Windows makes its files with CRLF: a file without a line end takes the one
+// asked for, any other keeps its own.
+TEST(IniFormatWrite, OnlyAFileWithoutLineEndsTakesTheNewLineEnd) {
+    const struct {
+        const char* what;
+        std::string before, after;
+    } cases[] = {
+        {"a new file", "", "[S]\r\na=1\r\n"},
+        {"a file holding only a byte-order mark", "\xEF\xBB\xBF", "\xEF\xBB\xBF[S]\r\na=1\r\n"},
+        {"one line without its end", "[S]", "[S]\r\na=1\r\n"},
+        {"an LF file", "[S]\nb=2\n", "[S]\nb=2\na=1\n"},
+        {"an LF line, then none", "[T]\nb=2", "[T]\nb=2\n[S]\na=1\n"},
+        {"a CRLF file", "[S]\r\nb=2\r\n", "[S]\r\nb=2\r\na=1\r\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SetValue(c.before, "S", "a", "1", "\r\n"), c.after) << c.what;
+    }
+}
+
 TEST(IniFormatWrite, EveryWritableValueReadsBackExactly) {
     const std::string values[] = {
         "",      "x",    " x",   "x ",    "\tx",  "x\t", "\"",   "'",     "\"\"", "''",

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frontend/FailureText.h"
+#include "store/FileSystem.h"
 #include "store/IniFile.h"
 #include "tests/TestFiles.h"
 
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace storetest {
@@ -25,6 +27,20 @@ inline const std::string WindowsProfile = "; Brindlex profile\r\n"
                                           "[HighScores]\r\n"
                                           "Name1=\"  Ann  \"\r\n"
                                           "Score1=5000\r\n";
+
+// Text with LF line ends as this platform makes a new file of it: with CRLF
+// on Windows.
+inline std::string NewFileText(std::string_view text) {
+    std::string made;
+    for (const char c : text) {
+        if (c == '\n') {
+            made += PlatformLineEnd();
+        } else {
+            made += c;
+        }
+    }
+    return made;
+}
 
 // What the profile's folder holds once a save has been made: the profile
 // and, on Windows, the lock file that every save holds beside it.

@@ -1,6 +1,6 @@
 // The game window as Windows sees it: caption, border, client area, menu bar,
 // side panel, and the scaling to the monitor's density.
-// First: core/GameSounds.h's TSound::GameOver would shadow core/GameState.h's
+// First: core/GameSounds.h's TSound::EndOfGame would shadow core/GameState.h's
 // GameOver, were the state declared before it.
 #include "win32/GameWindow.h"
 

@@ -24,29 +24,50 @@ TController::TController(TPadGame& game, TPlayerPresence& presence, QObject* par
     FRepeat.setTimerType(Qt::PreciseTimer);
     FPolling.setTimerType(Qt::PreciseTimer);
     connect(&FRepeat, &QTimer::timeout, this, &TController::Poll);
-    connect(&FPolling, &QTimer::timeout, this, &TController::Poll);
+    connect(&FPolling, &QTimer::timeout, this, &TController::Look);
     connect(&FPresence, &TPlayerPresence::PresenceChanged, this, &TController::PresenceChanged);
     QTimer::singleShot(0, this, [this] {
-        if (!FPads) {
-            Poll();
+        if (FWatch == nullptr) {
+            Watch();
+            Look();
         }
     });
 }
 
 TController::~TController() = default;
 
-void TController::Start() {
-    FPads = std::make_unique<TGamePads>(static_cast<TPadListener&>(*this));
-    FPads->Input().SetPresent(FPresence.Present());
+void TController::Watch() {
     FWatch = new TDeviceWatch(this);
     connect(FWatch, &TDeviceWatch::DevicesChanged, this, [this] {
         FSettleUntil = FGame.TickCount() + SettleTime;
-        Poll();
+        Look();
     });
     connect(FWatch, &TDeviceWatch::InputArrived, this, &TController::Poll);
 }
 
+void TController::Look() {
+    if (FPads || FWatch->GamepadPresent()) {
+        Poll();
+        return;
+    }
+    // A pad just plugged in may take a moment to become readable (udev's
+    // rules, the permissions).
+    if (static_cast<int32_t>(FSettleUntil - FGame.TickCount()) > 0) {
+        FPolling.start(SettleInterval);
+    } else {
+        FPolling.stop();
+    }
+}
+
+void TController::Start() {
+    FPads = std::make_unique<TGamePads>(static_cast<TPadListener&>(*this));
+    FPads->Input().SetPresent(FPresence.Present());
+}
+
 void TController::Poll() {
+    if (FWatch == nullptr) {
+        Watch();
+    }
     if (!FPads) {
         Start();
     }

@@ -26,15 +26,21 @@ constexpr int PadIdlePollInterval = 32;
 
 class TController : public QObject, private TPadListener {
 public:
-    // Starts SDL once the event loop runs, so the window is up first. The
-    // controller belongs to parent.
+    // Watches for a pad's device file once the event loop runs, so the
+    // window is up first; SDL is loaded and started only when one is there
+    // (at once, or whenever one comes). The controller belongs to parent.
     TController(TPadGame& game, TPlayerPresence& presence, QObject* parent);
     ~TController() override;
 
-    // Reads the pads now; the first call starts SDL.
+    // Reads the pads now; the first call starts SDL (which finds a pad
+    // without a device file too, such as SDL's virtual one).
     void Poll();
 
 private:
+    void Watch();
+    // Before SDL is started: starts it if a pad's device file is there, and
+    // looks again while the devices settle.
+    void Look();
     void Start();
     void Arm();
     void PresenceChanged(bool present);

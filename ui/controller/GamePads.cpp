@@ -2,8 +2,7 @@
 
 #include "ui/sdl/SdlSubsystems.h"
 
-#include <SDL.h>
-
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -35,30 +34,35 @@ TGamePads::TGamePads(TPadListener& listener) : FListener(listener), FInput(liste
     // SDL's own USB drivers read pads that report many times a second even
     // at rest, and would wake the program as often; the kernel's drivers
     // report changes only. A player's SDL_JOYSTICK_HIDAPI=1 still wins.
-    FStarted = StartSdlSubsystems(SDL_INIT_GAMECONTROLLER, {{SDL_HINT_JOYSTICK_HIDAPI, "0"}});
+    std::string reason;
+    FSdl = StartSdlSubsystems(SDL_INIT_GAMECONTROLLER, {{SDL_HINT_JOYSTICK_HIDAPI, "0"}}, reason);
+    if (FSdl == nullptr) {
+        std::fprintf(stderr, "brindlex: no game controller: %s\n", reason.c_str());
+    }
 }
 
 TGamePads::~TGamePads() {
+    if (FSdl == nullptr) {
+        return;
+    }
     for (auto& [instance, pad] : FOpen) {
-        SDL_GameControllerClose(pad.controller);
+        FSdl->GameControllerClose(pad.controller);
     }
-    if (FStarted) {
-        StopSdlSubsystems(SDL_INIT_GAMECONTROLLER);
-    }
+    StopSdlSubsystems(*FSdl, SDL_INIT_GAMECONTROLLER);
 }
 
 void TGamePads::Pump(uint32_t now) {
-    if (!FStarted) {
+    if (FSdl == nullptr) {
         return;
     }
     // Reads the devices and notices pads plugged in or out; nothing of SDL
     // but its joysticks and controllers.
-    SDL_GameControllerUpdate();
+    FSdl->GameControllerUpdate();
     // One event at a time: a press may play a whole game, which pumps anew
     // from inside. The joystick events under the controller events go too,
     // or they would fill SDL's queue; whatever else is queued is left.
     SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_JOYAXISMOTION, SDL_FINGERDOWN - 1) == 1) {
+    while (FSdl->PeepEvents(&event, 1, SDL_GETEVENT, SDL_JOYAXISMOTION, SDL_FINGERDOWN - 1) == 1) {
         Take(event, now);
     }
     FInput.Repeat(now);
@@ -101,17 +105,17 @@ void TGamePads::Take(const SDL_Event& event, uint32_t now) {
 }
 
 void TGamePads::Open(int deviceIndex) {
-    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController* controller = FSdl->GameControllerOpen(deviceIndex);
     if (controller == nullptr) {
         return;
     }
     const SDL_JoystickID instance =
-        SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+        FSdl->JoystickInstanceID(FSdl->GameControllerGetJoystick(controller));
     if (FOpen.count(instance) != 0) {
-        SDL_GameControllerClose(controller); // opened twice: SDL counts each open
+        FSdl->GameControllerClose(controller); // opened twice: SDL counts each open
         return;
     }
-    const char* file = SDL_GameControllerPath(controller);
+    const char* file = FSdl->GameControllerPath(controller);
     FOpen.emplace(instance, TOpenPad{controller, file != nullptr ? file : ""});
     ++FChanges;
 }
@@ -121,7 +125,7 @@ void TGamePads::Close(int32_t instance) {
     if (pad == FOpen.end()) {
         return;
     }
-    SDL_GameControllerClose(pad->second.controller);
+    FSdl->GameControllerClose(pad->second.controller);
     FOpen.erase(pad);
     ++FChanges;
     FInput.Unplugged(instance);

@@ -13,11 +13,13 @@
 
 struct _SDL_GameController;
 union SDL_Event;
+struct TSdl;
 
 class TGamePads {
 public:
-    // Starts SDL's game-controller subsystem; without it (SDL refused) there
-    // are simply no pads.
+    // Loads SDL and starts its game-controller subsystem; without it (SDL is
+    // missing or refused) there are simply no pads, and standard error says
+    // why in one line.
     explicit TGamePads(TPadListener& listener);
     ~TGamePads();
     TGamePads(const TGamePads&) = delete;
@@ -46,7 +48,7 @@ private:
 
     TPadListener& FListener;
     TPadInput FInput;
-    bool FStarted = false;
+    const TSdl* FSdl = nullptr; // while the subsystem is started
     uint32_t FChanges = 0;
     std::map<int32_t, TOpenPad> FOpen; // by SDL's instance id
 };

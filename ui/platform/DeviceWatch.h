@@ -24,6 +24,11 @@ public:
     // when one of them cannot be watched (none named, or it cannot be read).
     bool WatchInput(const std::vector<std::string>& files);
 
+    // Whether the folder holds a game controller's device file that this
+    // process can read: a joystick's, or an event device with a gamepad's or
+    // a joystick's buttons. Until one does, nothing needs SDL.
+    bool GamepadPresent() const;
+
 signals:
     void DevicesChanged();
     void InputArrived();

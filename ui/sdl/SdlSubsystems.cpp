@@ -1,7 +1,5 @@
 #include "ui/sdl/SdlSubsystems.h"
 
-#include <SDL.h>
-
 #include <mutex>
 
 namespace {
@@ -13,18 +11,27 @@ std::mutex& SdlLock() {
 
 } // namespace
 
-bool StartSdlSubsystems(uint32_t flags,
-                        std::initializer_list<std::pair<const char*, const char*>> hints) {
+const TSdl* StartSdlSubsystems(uint32_t flags,
+                               std::initializer_list<std::pair<const char*, const char*>> hints,
+                               std::string& reason) {
+    const TSdl* sdl = LoadSdl(reason);
+    if (sdl == nullptr) {
+        return nullptr;
+    }
     const std::lock_guard<std::mutex> guard(SdlLock());
     // Ctrl+C and the program's other signals stay the program's own.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     for (const auto& [name, value] : hints) {
-        SDL_SetHint(name, value);
+        sdl->SetHint(name, value);
     }
-    return SDL_InitSubSystem(flags) == 0;
+    if (sdl->InitSubSystem(flags) != 0) {
+        reason = sdl->GetError();
+        return nullptr;
+    }
+    return sdl;
 }
 
-void StopSdlSubsystems(uint32_t flags) {
+void StopSdlSubsystems(const TSdl& sdl, uint32_t flags) {
     const std::lock_guard<std::mutex> guard(SdlLock());
-    SDL_QuitSubSystem(flags);
+    sdl.QuitSubSystem(flags);
 }

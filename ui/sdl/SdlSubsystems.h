@@ -4,13 +4,19 @@
 // at once, so both go through here, one at a time.
 #pragma once
 
+#include "ui/sdl/SdlLibrary.h"
+
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
-// Sets the hints, then starts the subsystems of flags (SDL_INIT_...). The
-// program's signals stay its own whoever starts SDL first. False when SDL
-// refused; SDL_GetError() says why.
-bool StartSdlSubsystems(uint32_t flags,
-                        std::initializer_list<std::pair<const char*, const char*>> hints = {});
-void StopSdlSubsystems(uint32_t flags);
+// Loads SDL if need be, sets the hints, then starts the subsystems of flags
+// (SDL_INIT_...). The program's signals stay its own whoever starts SDL
+// first. SDL's functions, or nullptr with the reason: SDL is missing, or
+// refused.
+const TSdl* StartSdlSubsystems(uint32_t flags,
+                               std::initializer_list<std::pair<const char*, const char*>> hints,
+                               std::string& reason);
+// Stops subsystems that StartSdlSubsystems started.
+void StopSdlSubsystems(const TSdl& sdl, uint32_t flags);

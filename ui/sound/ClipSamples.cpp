@@ -1,33 +1,37 @@
 #include "ui/sound/ClipSamples.h"
 
-#include <SDL.h>
+#include "ui/sdl/SdlLibrary.h"
 
 #include <cstring>
 
 std::vector<int16_t> ClipSamples(const void* wav, size_t size, int rate, std::string& reason) {
+    const TSdl* sdl = LoadSdl(reason);
+    if (sdl == nullptr) {
+        return {};
+    }
     SDL_AudioSpec spec{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(wav, static_cast<int>(size)), 1, &spec, &data, &length) ==
-        nullptr) {
-        reason = SDL_GetError();
+    if (sdl->LoadWAV_RW(sdl->RWFromConstMem(wav, static_cast<int>(size)), 1, &spec, &data,
+                        &length) == nullptr) {
+        reason = sdl->GetError();
         return {};
     }
     SDL_AudioCVT convert{};
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, rate) <
+    if (sdl->BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, rate) <
         0) {
-        reason = SDL_GetError();
-        SDL_FreeWAV(data);
+        reason = sdl->GetError();
+        sdl->FreeWAV(data);
         return {};
     }
     std::vector<uint8_t> buffer(static_cast<size_t>(length) *
                                 static_cast<size_t>(convert.len_mult));
     std::memcpy(buffer.data(), data, length);
-    SDL_FreeWAV(data);
+    sdl->FreeWAV(data);
     convert.buf = buffer.data();
     convert.len = static_cast<int>(length);
-    if (convert.needed != 0 && SDL_ConvertAudio(&convert) != 0) {
-        reason = SDL_GetError();
+    if (convert.needed != 0 && sdl->ConvertAudio(&convert) != 0) {
+        reason = sdl->GetError();
         return {};
     }
     const size_t bytes = convert.needed != 0 ? static_cast<size_t>(convert.len_cvt) : length;

@@ -1,5 +1,5 @@
 // A clip's WAV bytes as the samples a sound server is handed: 16-bit, one
-// channel, at a rate of the caller's. SDL reads and converts them, as
+// channel, at a rate of the caller's. SDL (loaded for it) reads and converts them, as
 // SDL_mixer does for its own device, so a clip sounds the same either way.
 #pragma once
 

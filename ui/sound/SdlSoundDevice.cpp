@@ -4,8 +4,6 @@
 #include "ui/sdl/SdlSubsystems.h"
 #include "ui/sound/Mixer.h"
 
-#include <SDL.h>
-
 #include <cstring>
 #include <memory>
 
@@ -17,8 +15,8 @@ extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*,
 // standard error at every attempt to open it; the player gets one line of
 // ours instead. SDL loads the library itself, so it is reached through SDL's
 // copy, never loaded here.
-void QuietAlsa() {
-    const char* driver = SDL_GetCurrentAudioDriver();
+void QuietAlsa(const TSdl& sdl) {
+    const char* driver = sdl.GetCurrentAudioDriver();
     if (driver == nullptr || std::strcmp(driver, "alsa") != 0) {
         return;
     }
@@ -44,19 +42,23 @@ TSdlSoundDevice::~TSdlSoundDevice() {
 
 void TSdlSoundDevice::ThreadEnds() {
     // SDL keeps a thread's error text for it, and frees it itself only on
-    // the threads it made.
-    SDL_TLSCleanup();
+    // the threads it made. Not loaded, it kept none.
+    if (const TSdl* sdl = LoadedSdl()) {
+        sdl->TLSCleanup();
+    }
 }
 
 bool TSdlSoundDevice::StartSystem(std::string& reason) {
-    if (!StartSdlSubsystems(SDL_INIT_AUDIO, {{SDL_HINT_AUDIO_DEVICE_APP_NAME, "Brindlex"},
-                                             {SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Game sounds"},
-                                             {SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game"}})) {
-        reason = SDL_GetError();
+    FSdl = StartSdlSubsystems(SDL_INIT_AUDIO,
+                              {{SDL_HINT_AUDIO_DEVICE_APP_NAME, "Brindlex"},
+                               {SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Game sounds"},
+                               {SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game"}},
+                              reason);
+    if (FSdl == nullptr) {
         return false;
     }
     FStarted = true;
-    QuietAlsa();
+    QuietAlsa(*FSdl);
     // SDL_mixer brings a dozen libraries with it (3 MB): where no device
     // can play, it is not loaded at all.
     if (FMix == nullptr && !SomeDeviceOpens(reason)) {
@@ -71,10 +73,10 @@ bool TSdlSoundDevice::StartSystem(std::string& reason) {
     return true;
 }
 
-bool TSdlSoundDevice::SomeDeviceOpens(std::string& reason) {
+bool TSdlSoundDevice::SomeDeviceOpens(std::string& reason) const {
     // A sound system lists its devices; one that lists none (ALSA without a
     // sound card) may still have a default device: try it.
-    if (SDL_GetNumAudioDevices(0) > 0) {
+    if (FSdl->GetNumAudioDevices(0) > 0) {
         return true;
     }
     SDL_AudioSpec wanted{};
@@ -82,12 +84,12 @@ bool TSdlSoundDevice::SomeDeviceOpens(std::string& reason) {
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 1;
     wanted.samples = BufferFrames;
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    const SDL_AudioDeviceID device = FSdl->OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device == 0) {
-        reason = SDL_GetError();
+        reason = FSdl->GetError();
         return false;
     }
-    SDL_CloseAudioDevice(device);
+    FSdl->CloseAudioDevice(device);
     return true;
 }
 
@@ -100,7 +102,7 @@ void TSdlSoundDevice::StopSystem() {
         }
     }
     if (FStarted) {
-        StopSdlSubsystems(SDL_INIT_AUDIO);
+        StopSdlSubsystems(*FSdl, SDL_INIT_AUDIO);
         FStarted = false;
     }
 }
@@ -109,13 +111,13 @@ bool TSdlSoundDevice::Open(std::string& reason) {
     // SDL converts to whatever the sound system takes, so the clips once
     // made ready stay good for every later opening.
     if (FMix->OpenAudioDevice(Frequency, AUDIO_S16SYS, 1, BufferFrames, nullptr, 0) != 0) {
-        reason = SDL_GetError();
+        reason = FSdl->GetError();
         return false;
     }
     FMix->AllocateChannels(Channels);
     // SDL tells of devices that come and go on its event queue, which the
     // game controller reads only for its own events: these would pile up.
-    SDL_FlushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);
+    FSdl->FlushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);
     FOpen = true;
     return true;
 }
@@ -137,7 +139,7 @@ bool TSdlSoundDevice::Prepare(size_t clip) {
             return false;
         }
         // SDL_mixer converts a clip to the format of the open device.
-        chunk = FMix->LoadWAV_RW(SDL_RWFromConstMem(wav.data, static_cast<int>(wav.size)), 1);
+        chunk = FMix->LoadWAV_RW(FSdl->RWFromConstMem(wav.data, static_cast<int>(wav.size)), 1);
     }
     return chunk != nullptr;
 }

@@ -13,6 +13,7 @@
 
 struct Mix_Chunk;
 struct TMixer;
+struct TSdl;
 
 class TSdlSoundDevice : public TSoundDevice {
 public:
@@ -41,10 +42,11 @@ public:
 private:
     // Whether the sound system started has a device to play to, before
     // SDL_mixer is loaded for it.
-    static bool SomeDeviceOpens(std::string& reason);
+    bool SomeDeviceOpens(std::string& reason) const;
 
     const TClipSource FClips;
     const TMixer* FMix = nullptr;
+    const TSdl* FSdl = nullptr; // while SDL's audio is started
     bool FStarted = false;
     bool FOpen = false;
     std::vector<Mix_Chunk*> FChunks;

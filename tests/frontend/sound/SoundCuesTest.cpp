@@ -43,7 +43,7 @@ TEST(SoundCuesTest, EachSoundHasAClipOfItsOwnAndEachPassOfACascadeAChime) {
     const TCase cases[] = {
         {TSound::Move, 0, 0, "move"},         {TSound::Rotate, 0, 1, "rotate"},
         {TSound::Land, 0, 2, "land"},         {TSound::LevelUp, 0, 4, "levelup"},
-        {TSound::GameOver, 0, 5, "gameover"}, {TSound::HighScore, 0, 6, "highscore"},
+        {TSound::EndOfGame, 0, 5, "gameover"}, {TSound::HighScore, 0, 6, "highscore"},
         {TSound::Vanish, 1, 7, "chime01"},    {TSound::Vanish, 2, 8, "chime02"},
         {TSound::Vanish, 10, 16, "chime10"},  {TSound::Vanish, 26, 32, "chime26"},
         {TSound::Vanish, 27, 32, "chime26"}, // the highest chime serves any later pass
@@ -70,7 +70,7 @@ TEST(SoundCuesTest, ThePlayersSoundsLingerAndTheEndOfAGameMayStartLater) {
         {TSound::Rotate, 0, {"play 1 linger 1500 latest 20"}},
         {TSound::Land, 0, {"play 2 linger 0 latest 20"}},
         {TSound::LevelUp, 0, {"play 4 linger 0 latest 20"}},
-        {TSound::GameOver, 0, {"play 5 linger 0 latest 150"}},
+        {TSound::EndOfGame, 0, {"play 5 linger 0 latest 150"}},
         {TSound::HighScore, 0, {"play 6 linger 0 latest 150"}},
         // Each pass's chime reads the next pass's ahead, up to the last chime.
         {TSound::Vanish, 1, {"play 7 linger 0 latest 20", "load 8"}},

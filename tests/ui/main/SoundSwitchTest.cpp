@@ -127,7 +127,7 @@ private slots:
         });
         QTest::keyClick(&form, Qt::Key_Space);
         QCOMPARE(output.Calls,
-                 QStringList({"ready", Played(TSound::Move), "stop", Played(TSound::GameOver)}));
+                 QStringList({"ready", Played(TSound::Move), "stop", Played(TSound::EndOfGame)}));
         form.SetSoundOutput(nullptr);
     }
 };

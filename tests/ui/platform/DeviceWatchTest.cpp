@@ -34,6 +34,23 @@ private slots:
         QVERIFY(changed.wait(2000));
     }
 
+    // SDL is started only for a pad's device file: a joystick node, or an
+    // event device with a pad's buttons (which a plain file or a FIFO has not).
+    void findsAPadsDeviceFileAndNothingElse() {
+        QTemporaryDir dev;
+        const TDeviceWatch watch(nullptr, dev.path().toStdString());
+        QVERIFY(!watch.GamepadPresent());
+        QCOMPARE(mkfifo((dev.path() + "/event3").toStdString().c_str(), 0600), 0);
+        QFile keyboard(dev.path() + "/event0");
+        QVERIFY(keyboard.open(QIODevice::WriteOnly));
+        keyboard.close();
+        QVERIFY(!watch.GamepadPresent());
+        QFile joystick(dev.path() + "/js0");
+        QVERIFY(joystick.open(QIODevice::WriteOnly));
+        joystick.close();
+        QVERIFY(watch.GamepadPresent());
+    }
+
     void tellsOfInputOnAWatchedFileUntilItReadsNoMore() {
         QTemporaryDir dev;
         const std::string pad = (dev.path() + "/event3").toStdString();

@@ -2,12 +2,17 @@
 
 #include <QSocketNotifier>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <linux/input.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -28,7 +33,56 @@ bool Drain(int fd) {
     }
 }
 
+// Whether an event device has the buttons of a gamepad (BTN_SOUTH and the
+// rest) or of a joystick (BTN_TRIGGER and the rest), as SDL tells them.
+bool HasPadButtons(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    constexpr size_t BitsPerLong = sizeof(unsigned long) * CHAR_BIT;
+    unsigned long keys[(KEY_MAX + BitsPerLong) / BitsPerLong] = {};
+    const bool read = ::ioctl(fd, EVIOCGBIT(EV_KEY, sizeof keys), keys) >= 0;
+    ::close(fd);
+    const auto has = [&keys](int code) {
+        return (keys[static_cast<size_t>(code) / BitsPerLong] >>
+                (static_cast<size_t>(code) % BitsPerLong)) &
+               1UL;
+    };
+    if (!read) {
+        return false;
+    }
+    for (int code = BTN_JOYSTICK; code <= BTN_THUMBR; ++code) {
+        if (has(code)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+bool TDeviceWatch::GamepadPresent() const {
+    DIR* dir = ::opendir(FFolder.c_str());
+    if (dir == nullptr) {
+        return false;
+    }
+    bool found = false;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        const std::string path = FFolder + "/" + name;
+        if (name.starts_with("js")) {
+            found = ::access(path.c_str(), R_OK) == 0;
+        } else if (name.starts_with("event")) {
+            found = HasPadButtons(path);
+        }
+        if (found) {
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
 
 TDeviceWatch::TDeviceWatch(QObject* parent, std::string folder)
     : QObject(parent), FFolder(std::move(folder)) {
