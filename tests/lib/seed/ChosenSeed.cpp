@@ -1,9 +1,14 @@
-// Linked, with the game's own objects, into brindlex-seeded: the game whose
-// every game is dealt from the seed in BRINDLEX_TEST_SEED (a number; unset:
-// from the clock, as always). The end-to-end tests name the game they play
-// this way (tests/lib/deal tells what a seed deals). The game itself, as
-// built, packaged and installed, never links this file.
+// Linked, with the game's own objects, into brindlex-seeded (and, in the
+// Windows build, Brindlex-seeded.exe): the game whose every game is dealt
+// from the seed in BRINDLEX_TEST_SEED (a number; unset: from the clock, as
+// always). The end-to-end tests name the game they play this way
+// (tests/lib/deal tells what a seed deals). The game itself, as built,
+// packaged and installed, never links this file.
+#ifdef _WIN32
+#include "win32/EventPump.h"
+#else
 #include "ui/EventPump.h"
+#endif
 
 #include <cstdio>
 #include <cstdlib>
