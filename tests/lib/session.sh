@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # What every session library shares (xsession.sh: Xvfb, with openbox when
-# asked; wlsession.sh: a headless sway; westonsession.sh: weston in Xvfb);
-# sourced by them, never by a test itself. The test sets tools to the file
+# asked; wlsession.sh: a headless sway; westonsession.sh: weston in Xvfb;
+# winesession.sh: Wine's programs, on xsession.sh); sourced by them, never
+# by a test itself. The test sets tools to the file
 # CMake writes (build/tests/tools.sh) before it sources its session library.
 #
 #   $work, $game, $profile   a scratch folder, removed at exit; in it the
