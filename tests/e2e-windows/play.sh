@@ -55,10 +55,24 @@ start_session
 drop() { # n: Down n times
     for _ in $(seq "$1"); do xdotool key Down; done
 }
-# How many windows of that title show.
-shown_count() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
-shows() { [ "$(shown_count "$1")" -ge "${2:-1}" ]; }
-gone() { [ "$(shown_count "$1")" -lt "${2:-1}" ]; }
+# A box of the game's own title over the game window: the key help, an
+# error box. Sets box to its window.
+box_shown() {
+    local w
+    for w in $(xdotool search --onlyvisible --name '^Brindlex$' 2>/dev/null); do
+        [ "$w" = "$window" ] || { box=$w; return 0; }
+    done
+    return 1
+}
+box_gone() { ! box_shown; }
+# Enter in the box, once it shows and has the keyboard (a loaded machine may
+# show it well before it takes the keyboard); then it closes.
+close_box() { # what-shows what-closes
+    wait_until 60 "$1" box_shown
+    give_keyboard "$box"
+    xdotool key Return
+    wait_until 60 "$2" box_gone
+}
 # A line of the profile, whatever its end; names are bytes.
 holds() { LC_ALL=C grep -qa "^$1"$'\r\\?$' "$profile"; }
 # Some place holds the name (with the score, when one is given).
@@ -225,9 +239,7 @@ xdotool key Pause
 # The key help, during the game.
 open_menu o "Options > Keys"
 xdotool key k
-wait_until 60 "Options > Keys did not show the key help" shows Brindlex 2
-xdotool key Return
-wait_until 60 "Enter did not close the key help" gone Brindlex 2
+close_box "Options > Keys did not show the key help" "Enter did not close the key help"
 
 # Esc held down as the game ends: the stripes, and its repeats do not close
 # the prompt. A typed name takes place 1.
@@ -278,13 +290,12 @@ xdotool key Escape
 prompt_up "no name prompt on the read-only profile"
 give_keyboard "$prompt"
 xdotool key Return
-wait_until 60 "no error box for the read-only profile" shows Brindlex 2
-xdotool key Return
-wait_until 60 "OK did not close the error box" gone Brindlex 2
+close_box "no error box for the read-only profile" "OK did not close the error box"
 alive "$app_pid" || fail "the program ended after the error box"
 open_menu g "Game > Exit"
 xdotool key e
-wait_until 60 "no error box for the score lost at exit" shows Brindlex 2
+wait_until 60 "no error box for the score lost at exit" box_shown
+give_keyboard "$box"
 xdotool key Return
 wait_until 60 "Game > Exit did not end the program" gone_process "$app_pid"
 wine_stop "$app_pid" || true
