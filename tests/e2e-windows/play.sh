@@ -119,15 +119,15 @@ expect_well "Starting_Height=10 from the old profile" "$dealt_well"
 next_is "..." || fail "Show_Next=0 from the old profile: the preview shows $(read_well | sed -n 's/^next //p')"
 
 # Three rows down the trio rests on the tenth row, lands at the next step,
-# and the cascade takes the lines: fewer jewels than the 63 landed, and
-# every cell settled.
+# and the cascade takes the lines: fewer jewels than the ten rows and the
+# trio, and every cell settled.
 drop 3
 settled_after_cascade() {
     local now jewels
     now=$(well) || return 1
     [[ $now != *[a-gx]* ]] || return 1
     jewels=${now//[^1-6]/}
-    ((${#jewels} > 0 && ${#jewels} < 63))
+    ((${#jewels} > 0 && ${#jewels} < COLUMNS * 10 + 3))
 }
 wait_until 120 "no cascade after the landing" settled_after_cascade
 
