@@ -22,6 +22,10 @@ export LANG=de_DE.UTF-8
 game_copy "$brindlex"
 high_scores Nobody 0 >"$profile"
 start_session
+# The German keyboard, as on a German desktop: "ü" has a key of its own.
+# Otherwise xdotool lends a spare key the letter as it types it, and a loaded
+# program may read the key before its new meaning, and drop the letter.
+setxkbmap de || fail "setxkbmap could not set the German keyboard"
 open_game
 
 menu_closed() { ! menu_open "$app_pid"; }
