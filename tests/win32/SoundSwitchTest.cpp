@@ -1,6 +1,6 @@
 // Options > Sound on the game window: read from the profile at start-up,
 // turned by the menu, written on its own, and followed by the game's sounds.
-// First: core/GameSounds.h's TSound::GameOver would shadow core/GameState.h's
+// First: core/GameSounds.h's TSound::EndOfGame would shadow core/GameState.h's
 // GameOver, were the state declared before it.
 #include "win32/GameWindow.h"
 
@@ -123,7 +123,7 @@ TEST_F(SoundSwitchTest, TheGamesSoundsGoToTheOutput) {
     }
     EXPECT_EQ(output.Calls,
               (std::vector<std::string>{"ready", TRecordingOutput::Played(TSound::Move), "stop",
-                                        TRecordingOutput::Played(TSound::GameOver)}));
+                                        TRecordingOutput::Played(TSound::EndOfGame)}));
     form.SetSoundOutput(nullptr);
 }
 

@@ -4,7 +4,7 @@
 // every letter of it is in its font, and the windows keep their sizes.
 // fit.sh runs it in the code page of a Windows set up for Western Europe,
 // and the Czech and Polish, and the Russian, windows again in theirs.
-// First: core/GameSounds.h's TSound::GameOver would shadow core/GameState.h's
+// First: core/GameSounds.h's TSound::EndOfGame would shadow core/GameState.h's
 // GameOver, were the state declared before it.
 #include "win32/GameWindow.h"
 
