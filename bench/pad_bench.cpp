@@ -11,8 +11,8 @@
 // Usage: pad_bench OUT-DIR [PRESSES [IDLE-SECONDS]]
 //   writes OUT-DIR/pad_to_screen (one sample a line, ms), OUT-DIR/pad_notes
 //   and OUT-DIR/pad_cpu; run on an X server (Xvfb), as bench/run does.
+#include "bench/PadScreen.h"
 #include "tests/ui/controller/VirtualPad.h"
-#include "ui/ClientArea.h"
 #include "ui/MainWindow.h"
 #include "ui/PlayerPresence.h"
 #include "ui/common/Centre.h"
@@ -24,9 +24,6 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <dirent.h>
 #include <sys/syscall.h>
@@ -43,10 +40,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int Cell = 46;
-constexpr int Columns = 6;
-constexpr int Rows = 13;
 
 double NowMs() {
     timespec t{};
@@ -75,66 +68,6 @@ double CpuNs(long skipTid) {
     return ns;
 }
 
-struct Trio {
-    int col, row; // 0-based; row of the top jewel
-};
-
-// The game window as the X server shows it, read on a connection of the
-// measuring thread's own.
-class WindowReader {
-public:
-    WindowReader(unsigned long window, int x, int y) : FWindow(window), FX(x), FY(y) {
-        FDisplay = XOpenDisplay(nullptr);
-        if (FDisplay == nullptr) {
-            throw std::runtime_error("no display");
-        }
-    }
-    ~WindowReader() { XCloseDisplay(FDisplay); }
-
-    // Which cells of columns [c0, c0 + n) and rows [r0, r0 + m) hold a jewel:
-    // an empty cell is white in its middle, a jewel never is.
-    std::vector<std::vector<bool>> Jewels(int c0, int n, int r0, int m) {
-        XImage* image = XGetImage(FDisplay, FWindow, FX + c0 * Cell, FY + r0 * Cell,
-                                  static_cast<unsigned>(n * Cell), static_cast<unsigned>(m * Cell),
-                                  AllPlanes, ZPixmap);
-        std::vector<std::vector<bool>> jewels(n, std::vector<bool>(m, false));
-        if (image == nullptr) {
-            return jewels;
-        }
-        for (int c = 0; c < n; ++c) {
-            for (int r = 0; r < m; ++r) {
-                jewels[c][r] =
-                    (XGetPixel(image, c * Cell + 23, r * Cell + 23) & 0xFFFFFF) != 0xFFFFFF;
-            }
-        }
-        XDestroyImage(image);
-        return jewels;
-    }
-
-    // The falling trio, when the well shows it whole and nothing else.
-    std::optional<Trio> FindTrio() {
-        const auto jewels = Jewels(0, Columns, 0, Rows);
-        std::optional<Trio> trio;
-        int count = 0;
-        for (int c = 0; c < Columns; ++c) {
-            for (int r = 0; r < Rows; ++r) {
-                if (jewels[c][r]) {
-                    ++count;
-                    if (!trio && r + 2 < Rows && jewels[c][r + 1] && jewels[c][r + 2]) {
-                        trio = Trio{c, r};
-                    }
-                }
-            }
-        }
-        return count == 3 ? trio : std::nullopt;
-    }
-
-private:
-    Display* FDisplay;
-    unsigned long FWindow;
-    int FX, FY;
-};
-
 struct Results {
     std::vector<double> samples;
     int lost = 0;
@@ -142,7 +75,7 @@ struct Results {
 };
 
 // The measuring thread: the cost of an attached pad at rest, then presses.
-void Measure(VirtualPad& pad, WindowReader& screen, int presses, double idleSeconds, Results& out) {
+void Measure(VirtualPad& pad, PadScreen& screen, int presses, double idleSeconds, Results& out) {
     const long self = syscall(SYS_gettid);
     SleepMs(1000);
     const double before = CpuNs(self);
@@ -243,7 +176,7 @@ int main(int argc, char** argv) {
     auto* controller = new TController(form.PadGame(), *form.Presence(), &form);
 
     std::unique_ptr<VirtualPad> pad;
-    std::unique_ptr<WindowReader> screen;
+    std::unique_ptr<PadScreen> screen;
     std::thread measurer;
     Results results;
     std::string failure;
@@ -255,8 +188,7 @@ int main(int argc, char** argv) {
         controller->Poll();
         pad = std::make_unique<VirtualPad>();
         controller->Poll(); // a virtual pad has no device file to be watched
-        const QPoint client = form.ClientArea()->mapTo(&form, QPoint(0, 0));
-        screen = std::make_unique<WindowReader>(form.winId(), client.x(), client.y());
+        screen = std::make_unique<PadScreen>(form.winId());
         measurer = std::thread([&] {
             try {
                 Measure(*pad, *screen, presses, idleSeconds, results);

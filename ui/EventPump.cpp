@@ -67,6 +67,10 @@ void TWindowPump::Sleep(uint32_t ms) {
 }
 
 bool TWindowPump::QueryPerformanceCounter(int64_t& counter) {
+    if (ChosenSeed) {
+        counter = *ChosenSeed;
+        return true;
+    }
     counter = std::chrono::duration_cast<std::chrono::nanoseconds>(TClock::now().time_since_epoch())
                   .count();
     return true;

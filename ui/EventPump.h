@@ -4,6 +4,8 @@
 
 #include "core/GamePump.h"
 
+#include <optional>
+
 class TClientArea;
 class TMenuBar;
 
@@ -27,6 +29,11 @@ public:
 
     // The program has been asked to end; it is never taken back.
     void Terminate() { FTerminated = true; }
+
+    // Each game's seed comes from the steady clock. A copy of the program
+    // built for the end-to-end tests (tests/lib/seed/) sets this before main
+    // to deal a chosen game; the game itself never does.
+    static inline std::optional<int64_t> ChosenSeed;
 
 private:
     TClientArea* FClient = nullptr;

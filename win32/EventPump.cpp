@@ -49,6 +49,10 @@ void TWindowPump::Sleep(uint32_t ms) {
 }
 
 bool TWindowPump::QueryPerformanceCounter(int64_t& counter) {
+    if (ChosenSeed) {
+        counter = *ChosenSeed;
+        return true;
+    }
     LARGE_INTEGER value{};
     if (!::QueryPerformanceCounter(&value)) {
         return false;

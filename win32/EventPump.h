@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 class TClientArea;
 
 class TWindowPump : public TGamePump {
@@ -30,6 +32,11 @@ public:
     void Terminate() { FTerminated = true; }
     // WM_ENTERMENULOOP and WM_EXITMENULOOP.
     void SetMenuLoop(bool inLoop) { FMenuLoop = inLoop; }
+
+    // Each game's seed comes from the performance counter. A copy of the
+    // program built for the end-to-end tests (tests/lib/seed/) sets this
+    // before wWinMain to deal a chosen game; Brindlex.exe never does.
+    static inline std::optional<int64_t> ChosenSeed;
 
 private:
     TClientArea& FClient;

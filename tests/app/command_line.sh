@@ -3,11 +3,12 @@
 # print and exit 0 without a display, a wrong command line is one line and
 # status 2, no display at all is one line and status 1 (never Qt's abort),
 # and Qt's own options reach Qt.
-# Usage: command_line.sh BRINDLEX VERSION
+# Usage: command_line.sh TOOLS (build/tests/tools.sh) VERSION
 set -euo pipefail
-program=$1 version=$2
-
+tools=$1 version=$2
 source "$(dirname "$0")/../lib/xsession.sh"
+game_copy "$brindlex"
+program=$game/brindlex
 
 # Runs the program without any display; sets status, out and err.
 run() {
@@ -85,14 +86,14 @@ done
 # Qt's own options reach Qt: with no DISPLAY in the environment, -platform
 # and -display alone open the window, and -style, -sync and the others keep
 # it working.
-start_xvfb
+start_session
+display=$DISPLAY
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     "$program" -platform xcb -display "$display" -style=fusion -reverse -sync -name brindlex \
-    -widgetcount 2>"$work/err" &
+    -widgetcount 2>"$work/game.err" &
 app_pid=$!
-window=$(DISPLAY=$display timeout 30 xdotool search --sync --onlyvisible --name '^Brindlex$' |
-    head -n 1) || true
-[ -n "$window" ] || fail "no window with -platform xcb -display $display: $(cat "$work/err")"
-kill -0 "$app_pid" || fail "the program ended"
+keep "$app_pid"
+game_window "$app_pid"
+alive "$app_pid" || fail "the program ended"
 
 echo "command line: every case answered as expected"

@@ -19,19 +19,28 @@
 #   Game > Exit ends it;
 # - closing the window or ending the session during a game enters its score;
 # - two copies saving one after the other keep both scores.
-# Usage: play.sh BRINDLEX.EXE PICTURES-DIR
+# Every game is dealt from one seed (Brindlex-seeded.exe), and each step
+# waits for what it checks: a slow machine makes the test slower, not red.
+# Usage: play.sh TOOLS BRINDLEX-SEEDED.EXE
+#   TOOLS: tools.sh of a Linux build, whose read-well reads the screen and
+#   whose deal tells what the seed deals (the core deals alike on both).
 set -euo pipefail
-exe=$1 pictures=$2
-
+tools=$1 exe=$2
+if [ ! -r "$tools" ]; then
+    echo "FAIL: $tools is missing: the Wine tests read the screen with a Linux build's tools (scripts/setup makes build/)" >&2
+    exit 1
+fi
 source "$(dirname "$0")/../lib/winesession.sh"
-work=$wine_work
-fail() { wine_fail "$@"; }
+source "$(dirname "$0")/../lib/screen.sh"
 
-# The program keeps its profile beside itself: a folder of its own.
-game=$work/game
-mkdir "$game"
-cp "$exe" "$game/Brindlex.exe"
-profile=$game/Brindlex.ini
+# Seed 1 deals, ten rows high, a well that already holds lines of three
+# (the landing's cascade takes them), and into an empty well the trio 1 2 5,
+# top first, which shows each turn.
+seed=1
+dealt "$seed" 0 125
+trio=$dealt_trio
+dealt "$seed" 10 564
+game_copy "$exe"
 
 # As the old program wrote it: CRLF, its names in Windows-1252 ("Zoë").
 {
@@ -41,116 +50,29 @@ profile=$game/Brindlex.ini
     for n in 2 3 4 5 6 7 8 9 10; do printf 'Name%d=Nobody\r\nScore%d=0\r\nJewels%d=0\r\n' $n $n $n; done
 } >"$profile"
 
-# Wine's desktop process draws the windows of every program of a wineserver
-# on the display it started with, and the fixture's server started with
-# none: this test's programs run under a server of their own, stopped again
-# before the display goes. No other Wine test runs meanwhile (RUN_SERIAL).
-wineserver -k 2>/dev/null || true
-wineserver -w 2>/dev/null || true
-wine_display_start
-trap 'wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true; wine_cleanup' EXIT
-
-# The game window of a process, by the process id that Wine gives its X
-# windows (xdotool's own search by process may answer with another's).
-window_of() { # pid
-    local w
-    for _ in $(seq 300); do
-        for w in $(xdotool search --onlyvisible --name '^Brindlex$' 2>/dev/null); do
-            if [ "$(xprop -id "$w" _NET_WM_PID 2>/dev/null | awk '{ print $NF }')" = "$1" ]; then
-                echo "$w"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-}
-# Starts a copy of the game; sets window (its X window) and the client
-# area's place on the screen.
-open_game() {
-    wine_start "$game/Brindlex.exe"
-    game_pid=$wine_pid
-    window=$(window_of "$game_pid")
-    [ -n "$window" ] || fail "the game window did not appear"
-    xdotool windowactivate --sync "$window" 2>/dev/null || true
-    xdotool windowfocus --sync "$window"
-    # Wine's X window holds the menu bar and the client area under it.
-    eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print "origin_x=" $NF }
-        /Absolute upper-left Y/ { y = $NF } / Height:/ { h = $NF } END { print "origin_y=" y + h - 598 }')"
-    sleep 0.3
-}
-shoot() { # x y width height file
-    import -window root -crop "$3x$4+$1+$2" +repage "$5"
-}
-source "$(dirname "$0")/../lib/trio.sh"
+start_session
 
 drop() { # n: Down n times
     for _ in $(seq "$1"); do xdotool key Down; done
 }
-# The whole well at once, column by column (column 1 rows 1 to 13 first):
-# a kind (1 to 6), 0 for blank, ? for anything else.
-well() {
-    shoot "$origin_x" "$origin_y" 276 598 "$work/well.ppm"
-    local format='' c r seen kind
-    for c in 1 2 3 4 5 6; do
-        for r in $(seq 13); do format+="%[pixel:p{$(((c - 1) * 46 + 23)),$(((r - 1) * 46 + 17))}]\n"; done
-    done
-    while read -r seen; do
-        for kind in 0 1 2 3 4 5 6; do [ "$seen" = "${kinds[kind]}" ] && break; done
-        [ "$seen" = "${kinds[kind]}" ] && printf '%s' "$kind" || printf '?'
-    done < <(convert "$work/well.ppm" -format "$format" info:)
-}
-at() { # well c r: the kind at (c, r)
-    local i=$((($2 - 1) * 13 + $3 - 1))
-    echo "${1:i:1}"
-}
-# Whether the well holds a line of three equal jewels, any way.
-has_line() { # well
-    local c r k dc dr i cc rr
-    for c in 1 2 3 4 5 6; do
-        for r in $(seq 13); do
-            k=$(at "$1" "$c" "$r")
-            [[ $k =~ [1-6] ]] || continue
-            for step in "1 0" "0 1" "1 1" "1 -1"; do
-                read -r dc dr <<<"$step"
-                for i in 1 2; do
-                    cc=$((c + i * dc)) rr=$((r + i * dr))
-                    ((cc >= 1 && cc <= 6 && rr >= 1 && rr <= 13)) || continue 2
-                    [ "$(at "$1" "$cc" "$rr")" = "$k" ] || continue 2
-                done
-                return 0
-            done
-        done
+# A box of the game's own title over the game window: the key help, an
+# error box. Sets box to its window.
+box_shown() {
+    local w
+    for w in $(xdotool search --onlyvisible --name '^Brindlex$' 2>/dev/null); do
+        [ "$w" = "$window" ] || { box=$w; return 0; }
     done
     return 1
 }
-jewels_in() { # well: how many cells show a jewel
-    local only=${1//[^1-6]/}
-    echo "${#only}"
+box_gone() { ! box_shown; }
+# Enter in the box, once it shows and has the keyboard (a loaded machine may
+# show it well before it takes the keyboard); then it closes.
+close_box() { # what-shows what-closes
+    wait_until 60 "$1" box_shown
+    give_keyboard "$box"
+    xdotool key Return
+    wait_until 60 "$2" box_gone
 }
-screen_pixel() { # c r
-    shoot "$((origin_x + ($1 - 1) * 46 + 23))" "$((origin_y + ($2 - 1) * 46 + 17))" 1 1 "$work/pixel.ppm"
-    convert "$work/pixel.ppm" -format '%[pixel:p{0,0}]' info:
-}
-expect_cell() { # c r kind what
-    local seen
-    for _ in $(seq 20); do
-        seen=$(screen_pixel "$1" "$2")
-        [ "$seen" = "${kinds[$3]}" ] && return 0
-        sleep 0.1
-    done
-    fail "$4: cell $1,$2 shows $seen, not kind $3 (${kinds[$3]})"
-}
-visible() { # title: how many windows of that title show
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
-}
-wait_for() { # what command...: up to 10 s for the command to succeed
-    local what=$1
-    shift
-    for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
-    fail "$what"
-}
-shows() { [ "$(visible "$1")" -ge "${2:-1}" ]; }
-gone() { [ "$(visible "$1")" -lt "${2:-1}" ]; }
 # A line of the profile, whatever its end; names are bytes.
 holds() { LC_ALL=C grep -qa "^$1"$'\r\\?$' "$profile"; }
 # Some place holds the name (with the score, when one is given).
@@ -162,106 +84,106 @@ entry() { # name [score]
     return 1
 }
 first_name() { LC_ALL=C sed -n 's/^Name1=\(.*\)\r\?$/\1/p' "$profile"; }
-ended() { ! kill -0 "$1" 2>/dev/null; }
-prompt_up() { timeout 10 xdotool search --sync --onlyvisible --name "You're Winner!" | head -n 1; }
+gone_process() { ! alive "$1"; }
+prompt_up() {
+    wait_until 60 "$1" shown_now "You're Winner!"
+    prompt=$shown_window
+}
+menu_closed() { ! menu_open "$app_pid"; }
+open_menu() { # key what
+    give_keyboard "$window"
+    xdotool key "alt+$1"
+    wait_until 60 "$2: Alt+${1^^} did not open its menu" menu_open "$app_pid"
+}
+# Waits for the profile to show something; says what it holds if it never does.
+wait_profile() { # what command...
+    local what=$1
+    shift
+    within 60 "$@" || fail "$what (waited 60 s): $(cat -A "$profile")"
+}
+# Left as a mark after other keys: the keys act in turn, so once the trio
+# shows in column 3 the game has taken every key before it.
+mark_left() {
+    xdotool key Left
+    wait_until 60 "the keys before Left were not taken" moved_left
+}
+moved_left() { [[ $(column 3) == *[1-6]* && $(column 4) != *[1-6]* ]]; }
+column_is_not() { [ "$(column "$1")" != "$2" ]; }
 
-open_game
+open_game BRINDLEX_TEST_SEED=$seed
 
-# The old profile's settings are in effect: ten rows of jewels, the three at
-# the top empty, and no preview. A well without a line of three is given
-# back (Esc; a score of 0 earns no place) until one has one, for the
-# landing's cascade to take.
-white=$(convert xc:white -format '%[pixel:p{0,0}]' info:)
-well_in_view
-found=''
-for _ in 1 2 3 4 5; do
-    xdotool key space
-    sleep 0.3
-    now=$(well)
-    for c in 1 2 3 4 5 6; do
-        cells=${now:$(((c - 1) * 13)):13}
-        [[ $cells =~ ^000[1-6]{10}$ ]] || fail "Starting_Height=10 from the old profile: column $c shows $cells"
-    done
-    for place in 0 1 2; do
-        seen=$(shoot "$((origin_x + 285 + 23))" "$((origin_y + 250 + place * 46 + 17))" 1 1 "$work/p.ppm"
-            convert "$work/p.ppm" -format '%[pixel:p{0,0}]' info:)
-        [ "$seen" = "$white" ] || fail "Show_Next=0 from the old profile: the preview shows $seen"
-    done
-    if has_line "$now"; then found=$now; break; fi
-    xdotool key Escape
-    sleep 0.5
-done
-[ -n "$found" ] || fail "five new wells in a row held no line of three"
+# The old profile's settings are in effect: ten rows of jewels under three
+# empty ones, and no preview.
+xdotool key space
+expect_well "Starting_Height=10 from the old profile" "$dealt_well"
+next_is "..." || fail "Show_Next=0 from the old profile: the preview shows $(read_well | sed -n 's/^next //p')"
 
 # Three rows down the trio rests on the tenth row, lands at the next step,
-# and the cascade takes the lines: fewer jewels than the 63 landed.
+# and the cascade takes the lines: fewer jewels than the ten rows and the
+# trio, and every cell settled.
 drop 3
-for _ in $(seq 50); do
-    after=$(well)
-    [[ $after != *'?'* ]] && (($(jewels_in "$after") < 63)) && (($(jewels_in "$after") > 0)) && break
-    sleep 0.1
-done
-(($(jewels_in "$after") < 63)) || fail "no cascade after the landing: the well shows $after"
+settled_after_cascade() {
+    local now jewels
+    now=$(well) || return 1
+    [[ $now != *[a-gx]* ]] || return 1
+    jewels=${now//[^1-6]/}
+    ((${#jewels} > 0 && ${#jewels} < COLUMNS * 10 + 3))
+}
+wait_until 120 "no cascade after the landing" settled_after_cascade
 
 # The game ends with Esc; the prompt offers the old first place's name, read
 # as Windows-1252, and OK keeps it, now as UTF-8; the old entry moves down as
 # it was.
-sleep 0.5
 xdotool key Escape
-prompt=$(prompt_up)
-[ -n "$prompt" ] || fail "no name prompt for the cascade's score"
-xdotool windowfocus --sync "$prompt"
+prompt_up "no name prompt for the cascade's score"
+give_keyboard "$prompt"
 xdotool key Return
-wait_for "the prompt's name was not saved as UTF-8: $(cat -A "$profile")" holds $'Name1=Zo\xc3\xab'
+wait_profile "the prompt's name was not saved as UTF-8" holds $'Name1=Zo\xc3\xab'
 holds $'Name2=Zo\xeb' || fail "the old first place did not move down byte for byte: $(cat -A "$profile")"
 
 # Options > Settings: the starting height down to 0, Tab to Ok, Enter: all
 # four keys are written.
-xdotool windowfocus --sync "$window"
-xdotool key alt+o
-sleep 0.3
+open_menu o "Options > Settings"
 xdotool key s
-settings=$(timeout 10 xdotool search --sync --onlyvisible --name '^Settings$' | head -n 1)
-[ -n "$settings" ] || fail "Options > Settings did not show the settings window"
-xdotool windowfocus --sync "$settings"
+wait_until 60 "Options > Settings did not show the settings window" shown_now Settings
+give_keyboard "$shown_window"
 xdotool key Home
 xdotool key Tab Tab Tab Tab Tab Return
-wait_for "Ok did not save the starting height: $(cat -A "$profile")" holds Starting_Height=0
+wait_profile "Ok did not save the starting height" holds Starting_Height=0
 for key in Level_Change=35 Speed=1 Show_Next=0; do
     holds "$key" || fail "Ok did not write $key: $(cat -A "$profile")"
 done
-wait_for "Ok did not close the settings window" gone Settings
+wait_until 60 "Ok did not close the settings window" hidden Settings
 
-# An empty well now, and the keys: arrows, Ctrl and Shift on both sides, the
-# keypad with Num Lock off and on. Up does nothing.
-xdotool windowfocus --sync "$window"
+# An empty well now: three rows down bring the trio into it.
+give_keyboard "$window"
 xdotool key space
-first_trio drop
+drop 3
+expect_trio 4 "$trio" "Space and Down bring the trio into an empty well"
 
 # The high-scores window with the keyboard holds the game: the trio stands
 # still past two steps, and goes on once the game window has it again.
-xdotool key alt+g
-sleep 0.3
+open_menu g "Game > High scores"
 xdotool key h
-wait_for "Game > High scores did not show the high-scores window" shows 'High Scores'
-scores=$(xdotool search --onlyvisible --name '^High Scores$' | head -n 1)
-xdotool windowfocus --sync "$scores"
+wait_until 60 "Game > High scores did not show the high-scores window" shown_now 'High Scores'
+give_keyboard "$shown_window"
 held=$(column 4)
-sleep 3
-[ "$(column 4)" = "$held" ] || fail "the trio fell while the high-scores window had the keyboard"
+still 3 "the trio fell while the high-scores window had the keyboard" 4
 xdotool key Escape
-wait_for "Esc did not close the high-scores window" gone 'High Scores'
-xdotool windowfocus --sync "$window"
-wait_for "the trio did not go on after the high-scores window" eval '[ "$(column 4)" != "$held" ]'
-# So does an open menu: Windows' own modal loop runs until it closes.
-xdotool key alt+g
+wait_until 60 "Esc did not close the high-scores window" hidden 'High Scores'
+give_keyboard "$window"
+wait_until 120 "the trio did not go on after the high-scores window" column_is_not 4 "$held"
+# So does an open menu: Windows' own modal loop runs until it closes. The
+# first Esc closes the menu, the second leaves the menu bar.
+open_menu g "the Game menu"
 held=$(column 4)
-sleep 3
-[ "$(column 4)" = "$held" ] || fail "the trio fell while the Game menu was open"
-xdotool key Escape Escape
-wait_for "the trio did not go on after the menu closed" eval '[ "$(column 4)" != "$held" ]'
-trio=$(trio_in 4)
-[ -n "$trio" ] || fail "the trio is not whole in column 4: $(column 4)"
+still 3 "the trio fell while the Game menu was open" 4
+xdotool key Escape
+wait_until 60 "Esc did not close the Game menu" menu_closed
+xdotool key Escape
+wait_until 120 "the trio did not go on after the menu closed" column_is_not 4 "$held"
+expect_trio 4 "$trio" "the trio is whole in column 4 after the menu"
+
 keypad2=88 keypad4=83 keypad5=84 keypad6=85 keypad8=80 numlock=77 up=111
 right_ctrl=105 right_shift=62
 act() { # key expected-column expected-trio what
@@ -275,9 +197,11 @@ act Control_L 4 "$(down "$trio")" "Ctrl rotates the trio down"
 act Shift_L 4 "$(up "$trio")" "Shift rotates the trio up"
 act "$right_ctrl" 4 "$(down "$trio")" "the right Ctrl rotates the trio down"
 act "$right_shift" 4 "$(up "$trio")" "the right Shift rotates the trio up"
+# The keys act in turn: once Left has moved the trio, Up has been taken,
+# and it left the trio as it was.
 xdotool key "$up"
-sleep 0.3
-expect_trio 4 "$trio" "the Up arrow does nothing"
+act Left 3 "$trio" "the Up arrow does nothing"
+act Right 4 "$trio" "Right moves the trio back after Up"
 for state in off on; do
     act "$keypad4" 3 "$trio" "keypad 4 (Num Lock $state) moves the trio left"
     act "$keypad6" 4 "$trio" "keypad 6 (Num Lock $state) moves the trio right"
@@ -285,147 +209,126 @@ for state in off on; do
     act "$keypad5" 4 "$(down "$trio")" "keypad 5 (Num Lock $state) rotates the trio down"
     before=$(column 4)
     xdotool key "$keypad2"
-    for _ in $(seq 10); do [ "$(column 4)" != "$before" ] && break; sleep 0.1; done
-    [ "$(column 4)" != "$before" ] || fail "keypad 2 (Num Lock $state) does not drop the trio"
+    wait_until 60 "keypad 2 (Num Lock $state) does not drop the trio" column_is_not 4 "$before"
     xdotool key "$numlock"
 done
 
 # Pause: one kind a row, hiding the position; Pause again goes on.
 xdotool key Pause
-expect_cell 1 1 2 "the pause bands: row 1"
-expect_cell 6 7 2 "the pause bands: row 7"
-expect_cell 2 6 1 "the pause bands: row 6"
-expect_cell 3 13 2 "the pause bands: row 13"
+expect_well "Pause shows the bands" "$(pause_bands)"
 xdotool key Pause
+wait_until 60 "Pause again did not show the game" eval '[ "$(well)" != "$(pause_bands)" ]'
 
 # The player leaves for another program: the game pauses, and stays paused
 # after the return until Pause.
 wine_start notepad.exe
 notepad_pid=$wine_pid
-notepad=$(timeout 30 xdotool search --sync --onlyvisible --name 'Notepad' | head -n 1)
-[ -n "$notepad" ] || fail "Notepad did not start"
+wait_until 60 "Notepad did not start" eval 'notepad=$(xdotool search --onlyvisible --name Notepad 2>/dev/null | head -n 1) && [ -n "$notepad" ]'
 # Beside the game window, not over it.
+game_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $NF }')
 xdotool windowsize "$notepad" 250 150
-xdotool windowmove "$notepad" "$((origin_x + 380))" "$origin_y"
-xdotool windowactivate --sync "$notepad" 2>/dev/null || true
-expect_cell 1 1 2 "another program active pauses the game: row 1"
-expect_cell 2 6 1 "another program active pauses the game: row 6"
-wine_stop "$notepad_pid" 0 || true
-xdotool windowactivate --sync "$window" 2>/dev/null || true
-xdotool windowfocus --sync "$window"
-sleep 0.5
-expect_cell 1 1 2 "the game stays paused after the return"
+xdotool windowmove "$notepad" "$((game_x + CLIENT_WIDTH + 20))" 0
+give_keyboard "$notepad"
+expect_well "another program active pauses the game" "$(pause_bands)"
+stop "$notepad_pid"
+give_keyboard "$window"
+still 2 "the game stays paused after the return"
+expect_well "the game stays paused after the return" "$(pause_bands)"
 xdotool key Pause
 
 # The key help, during the game.
-xdotool key alt+o
-sleep 0.3
+open_menu o "Options > Keys"
 xdotool key k
-wait_for "Options > Keys did not show the key help" shows Brindlex 2
-import -window root "$work/keys.png"
-xdotool key Return
-wait_for "Enter did not close the key help" gone Brindlex 2
+close_box "Options > Keys did not show the key help" "Enter did not close the key help"
 
 # Esc held down as the game ends: the stripes, and its repeats do not close
 # the prompt. A typed name takes place 1.
-xdotool windowfocus --sync "$window"
+give_keyboard "$window"
 xdotool keydown Escape
-sleep 1.5
+sleep 1.5 # the key's repeats come meanwhile
 xdotool keyup Escape
-prompt=$(prompt_up)
-[ -n "$prompt" ] || fail "no name prompt, or the held Esc closed it"
-expect_cell 1 1 3 "the end stripes: row 1"
-expect_cell 2 1 4 "the end stripes"
-expect_cell 1 2 4 "the end stripes: row 2"
-xdotool windowfocus --sync "$prompt"
+prompt_up "no name prompt, or the held Esc closed it"
+# The prompt stands over the well: moved aside, it shows the well whole.
+xdotool windowmove "$prompt" 700 0
+expect_well "Esc ends the game with the stripes" "$(end_stripes)"
+give_keyboard "$prompt"
 xdotool key ctrl+a
 xdotool type --delay 20 Tess
 xdotool key Return
-wait_for "the typed name was not saved: $(cat -A "$profile")" entry Tess
+wait_profile "the typed name was not saved" entry Tess
 entry $'Zo\xc3\xab' || fail "the name of the first game was lost: $(cat -A "$profile")"
 
 # Closing the window during a game ends the game the ordinary way: its score
 # goes in under the name that held place 1, and the program ends.
 first=$(first_name)
-xdotool windowfocus --sync "$window"
+give_keyboard "$window"
 xdotool key space
-sleep 0.3
 drop 5
+mark_left
 xdotool key alt+F4
-wait_for "the program did not end after its window was closed" ended "$game_pid"
-wine_stop "$game_pid" || true
+wait_until 60 "the program did not end after its window was closed" gone_process "$app_pid"
+wine_stop "$app_pid" || true
 entry "$first" 5 || fail "the closing game was not entered as $first: $(cat -A "$profile")"
 
 # The session ending (a logout, a shutdown) during a game: the same.
-open_game
+open_game BRINDLEX_TEST_SEED=$seed
 xdotool key space
-sleep 0.3
 drop 6
+mark_left
 wine wineboot --end-session >/dev/null 2>&1
-wait_for "the program did not end with the session" ended "$game_pid"
-wine_stop "$game_pid" || true
+wait_until 60 "the program did not end with the session" gone_process "$app_pid"
+wine_stop "$app_pid" || true
 entry "$(first_name)" 6 || fail "the game the session ended was not entered: $(cat -A "$profile")"
 
 # A read-only profile: the error box names the file, OK goes on; Game > Exit
 # tells once more that the score is lost, and ends the program.
 chmod a-w "$profile"
-open_game
+open_game BRINDLEX_TEST_SEED=$seed
 xdotool key space
-sleep 0.3
 drop 7
 xdotool key Escape
-prompt=$(prompt_up)
-[ -n "$prompt" ] || fail "no name prompt on the read-only profile"
-xdotool windowfocus --sync "$prompt"
+prompt_up "no name prompt on the read-only profile"
+give_keyboard "$prompt"
 xdotool key Return
-wait_for "no error box for the read-only profile" shows Brindlex 2
-import -window root "$work/error.png"
-xdotool key Return
-wait_for "OK did not close the error box" gone Brindlex 2
-kill -0 "$game_pid" || fail "the program ended after the error box"
-xdotool windowfocus --sync "$window"
-xdotool key alt+g
-sleep 0.3
+close_box "no error box for the read-only profile" "OK did not close the error box"
+alive "$app_pid" || fail "the program ended after the error box"
+open_menu g "Game > Exit"
 xdotool key e
-wait_for "no error box for the score lost at exit" shows Brindlex 2
+wait_until 60 "no error box for the score lost at exit" box_shown
+give_keyboard "$box"
 xdotool key Return
-wait_for "Game > Exit did not end the program" ended "$game_pid"
-wine_stop "$game_pid" || true
+wait_until 60 "Game > Exit did not end the program" gone_process "$app_pid"
+wine_stop "$app_pid" || true
 chmod u+w "$profile"
 
 # Two copies of the game on one profile, each with the table it read at
 # start: a score the first one saves while the second runs is still there
 # after the second one saves its own.
-open_game
-window_a=$window pid_a=$game_pid
-open_game
-window_b=$window pid_b=$game_pid
+open_game BRINDLEX_TEST_SEED=$seed
+window_a=$window pid_a=$app_pid
+open_game BRINDLEX_TEST_SEED=$seed
+window_b=$window pid_b=$app_pid
 play_and_enter() { # window down-presses name
-    xdotool windowactivate --sync "$1" 2>/dev/null || true
-    xdotool windowfocus --sync "$1"
+    give_keyboard "$1"
     xdotool key space
-    sleep 0.3
     drop "$2"
     xdotool key Escape
-    local prompt
-    prompt=$(prompt_up)
-    [ -n "$prompt" ] || fail "no name prompt for $3"
-    xdotool windowfocus --sync "$prompt"
+    prompt_up "no name prompt for $3"
+    give_keyboard "$prompt"
     xdotool key ctrl+a
     xdotool type --delay 20 "$3"
     xdotool key Return
-    wait_for "the profile does not hold $3: $(cat -A "$profile")" entry "$3" "$2"
+    wait_profile "the profile does not hold $3" entry "$3" "$2"
 }
 play_and_enter "$window_a" 8 Ann
 play_and_enter "$window_b" 9 Bob
 entry Ann 8 || fail "the first copy's score was lost: $(cat -A "$profile")"
 for copy in "$window_a" "$window_b"; do
-    xdotool windowactivate --sync "$copy" 2>/dev/null || true
-    xdotool windowfocus --sync "$copy"
+    give_keyboard "$copy"
     xdotool key alt+F4
 done
-wait_for "the two copies did not end" ended "$pid_a"
-wait_for "the two copies did not end" ended "$pid_b"
+wait_until 60 "the first copy did not end" gone_process "$pid_a"
+wait_until 60 "the second copy did not end" gone_process "$pid_b"
 wine_stop "$pid_a" || true
 wine_stop "$pid_b" || true
 

@@ -4,32 +4,25 @@
 # Lock off (as the server starts) and on; the Up arrow does nothing. The keys
 # go by keycode: xdotool given a keypad keysym presses Num Lock itself to
 # reach it, and leaves it as it likes.
-# Usage: keypad_x11.sh BRINDLEX PICTURES-DIR
+# Usage: keypad_x11.sh TOOLS (build/tests/tools.sh)
 set -euo pipefail
-program=$1 pictures=$2
-
+tools=$1
 source "$(dirname "$0")/../lib/xsession.sh"
+source "$(dirname "$0")/../lib/screen.sh"
 
-# The slowest speed gives the checks the trio's whole fall.
-game_without_prompt "$program"
-printf '%s\n' "[Settings]" "Speed=1" >>"$work/Brindlex.ini"
+# Seed 1 deals the trio 1 2 5, three kinds, so that each rotation shows. The
+# slowest speed gives the checks the trio's whole fall.
+seed=1
+dealt "$seed" 0 125
+trio=$dealt_trio
+game_copy "$seeded_brindlex"
+{ settings Speed=1; high_scores Best 99999; } >"$profile"
+start_session
+open_game BRINDLEX_TEST_SEED=$seed
 
-start_xvfb
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_STYLE_OVERRIDE
-open_game "$work/brindlex"
-
-shoot() { # x y width height file
-    import -window root -crop "$3x$4+$1+$2" +repage "$5"
-}
-source "$(dirname "$0")/../lib/trio.sh"
-drop() { # n
-    for _ in $(seq "$1"); do xdotool key Down; done
-}
-
-well_in_view
-xdotool key space
-first_trio drop
+# Three rows down bring the trio into the well.
+xdotool key space Down Down Down
+expect_trio 4 "$trio" "Space and Down bring the trio into column 4"
 
 keypad4=83 keypad5=84 keypad6=85 keypad8=80 up=111 numlock=77
 act() { # keycode expected-column expected-trio what
@@ -37,9 +30,11 @@ act() { # keycode expected-column expected-trio what
     expect_trio "$2" "$3" "$4"
     trio=$3
 }
+# The Up arrow, then a move that shows: had Up rotated the trio, the move
+# would show it rotated, as the keys act in turn.
 xdotool key "$up"
-sleep 0.5
-expect_trio 4 "$trio" "the Up arrow does nothing"
+act "$keypad4" 3 "$trio" "the Up arrow does nothing"
+act "$keypad6" 4 "$trio" "keypad 6 moves the trio back"
 for state in off on; do
     act "$keypad4" 3 "$trio" "keypad 4 (Num Lock $state) moves the trio left"
     act "$keypad6" 4 "$trio" "keypad 6 (Num Lock $state) moves the trio right"

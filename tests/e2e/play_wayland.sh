@@ -6,40 +6,29 @@
 # menu holds the game; Esc held as the game ends leaves the name prompt open
 # with its name selected; the typed name is saved; Game > Exit ends the
 # program.
-# Usage: play_wayland.sh BRINDLEX WL-KEYBOARD PICTURES-DIR
+# Usage: play_wayland.sh TOOLS (build/tests/tools.sh)
 set -euo pipefail
-program=$1 keyboard_program=$2 pictures=$3
-
+tools=$1
 source "$(dirname "$0")/../lib/wlsession.sh"
+source "$(dirname "$0")/../lib/screen.sh"
 
-# The program keeps its profile beside itself: a folder of its own. The
-# slowest speed gives the checks of one trio its whole fall.
-mkdir "$work/game"
-cp "$program" "$work/game/brindlex"
-profile=$work/game/Brindlex.ini
-{
-    echo "[Settings]"
-    echo "Speed=1"
-    echo "[HighScores]"
-    for n in 1 2 3 4 5 6 7 8 9 10; do echo "Name$n=Nobody"; echo "Score$n=0"; echo "Jewels$n=0"; done
-} >"$profile"
-session_folder "$work/game"
+# Seed 1 deals the trio 1 2 5, three kinds, so that each rotation shows. The
+# slowest speed, a step every 1.4 s, gives the checks of one trio its whole
+# fall, and a span of 3 s without a change spans two steps.
+seed=1 span=3
+dealt "$seed" 0 125
+trio=$dealt_trio
+game_copy "$seeded_brindlex"
+{ settings Speed=1; high_scores Nobody 0; } >"$profile"
 
-start_sway
-start_keyboard "$keyboard_program"
-open_game "$work/game/brindlex"
-[ "$window_width" = 362 ] && [ "$window_height" -gt 598 ] ||
-    fail "the window is $window_width x $window_height, not 362 wide with 598 under the menu bar"
+start_session
+open_game BRINDLEX_TEST_SEED=$seed
+[ "$window_width" = "$CLIENT_WIDTH" ] && [ "$window_height" -gt "$CLIENT_HEIGHT" ] ||
+    fail "the window is $window_width x $window_height, not $CLIENT_WIDTH wide with $CLIENT_HEIGHT under the menu bar"
 
-source "$(dirname "$0")/../lib/trio.sh"
-drop() { # n
-    for _ in $(seq "$1"); do keys tap DOWN; done
-}
-
-# The well stands where the test looks, and Space starts a game.
-well_in_view
-keys tap SPCE
-first_trio drop
+# Space starts a game; three rows down bring the trio into the well.
+keys tap SPCE DOWN DOWN DOWN
+expect_trio 4 "$trio" "Space and Down bring the trio into column 4"
 
 # Each key as it acts, Num Lock off (as the keyboard starts) and then on.
 act() { # key expected-column expected-trio what
@@ -49,9 +38,11 @@ act() { # key expected-column expected-trio what
 }
 act LEFT 3 "$trio" "Left moves the trio left"
 act RGHT 4 "$trio" "Right moves the trio right"
+# The Up arrow, then a move that shows: had Up rotated the trio, the move
+# would show it rotated, as the keys act in turn.
 keys tap UP
-sleep 0.5
-expect_trio 4 "$trio" "the Up arrow does nothing"
+act LEFT 3 "$trio" "the Up arrow does nothing"
+act RGHT 4 "$trio" "Right moves the trio back"
 for numlock in off on; do
     act KP4 3 "$trio" "keypad 4 (Num Lock $numlock) moves the trio left"
     act KP6 4 "$trio" "keypad 6 (Num Lock $numlock) moves the trio right"
@@ -62,65 +53,50 @@ done
 act LFSH 4 "$(up "$trio")" "Shift rotates the trio up"
 act LCTL 4 "$(down "$trio")" "Ctrl rotates the trio down"
 
-# An open menu holds the game: with the Game menu open for three seconds
-# (two steps), the trio stands still in column 6, clear of the menu; closed,
-# it falls on.
+# An open menu holds the game: with the Game menu open over two steps, the
+# trio stands still in column 6, clear of the menu; closed, it falls on.
 act RGHT 5 "$trio" "Right moves the trio"
 act RGHT 6 "$trio" "Right moves the trio"
-well() { shoot "$origin_x" "$origin_y" 276 598 "$work/$1"; }
 # Alt+G, and the Game menu shows: a popup over columns 1 to 3, which the
-# compositor's tree does not list.
+# compositor's tree does not list, so it is seen on the screen there.
+menu_shows() { [[ $(well | cut -c1-3) == *x* ]]; }
 open_game_menu() {
-    shoot "$origin_x" "$origin_y" 138 184 "$work/menu-before.ppm"
     keys press LALT
     keys tap AC05
     keys release LALT
-    for _ in $(seq 50); do
-        shoot "$origin_x" "$origin_y" 138 184 "$work/menu.ppm"
-        compare -metric AE "$work/menu-before.ppm" "$work/menu.ppm" null: >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "Alt+G did not open the Game menu"
+    wait_until 60 "Alt+G did not open the Game menu" menu_shows
 }
 open_game_menu
-well open.ppm
-sleep 3
-well held.ppm
-changed=$(compare -metric AE "$work/open.ppm" "$work/held.ppm" null: 2>&1 || true)
-[ "$changed" = 0 ] || fail "the well changed while the Game menu was open ($changed pixels)"
+still "$span" "the Game menu is open" 6
+held=$(column 6)
 keys tap ESC
+wait_until 60 "Esc did not close the Game menu" eval '! menu_shows'
 keys tap ESC
-moved=
-for _ in $(seq 30); do
-    well closed.ppm
-    compare -metric AE "$work/held.ppm" "$work/closed.ppm" null: >/dev/null 2>&1 || { moved=1 && break; }
-    sleep 0.1
-done
-[ -n "$moved" ] || fail "the trio did not fall on after the menu closed"
+falls_on() { [ "$(column 6)" != "$held" ]; }
+wait_until 60 "the trio did not fall on after the menu closed" falls_on
 
 # Esc held for 1.5 s as the game ends: its repeats do not close the name
 # prompt, which opens with the keyboard and the name in it selected, so that
 # the name typed takes its place.
 keys press ESC
-sleep 1.5
+sleep 1.5 # the key's repeats come meanwhile
 keys release ESC
-prompt=$(wait_view "You're Winner!" "$app_id") || fail "no name prompt for a qualifying score, or the held Esc closed it"
+prompt=$(wait_view "You're Winner!") || exit 1
 read -r _ _ _ _ focused <<<"$prompt"
 [ "$focused" = true ] || fail "the name prompt does not have the keyboard"
 keys type Tess
 keys tap RTRN
-for _ in $(seq 50); do grep -q '^Name1=Tess$' "$profile" && break; sleep 0.1; done
-grep -q '^Name1=Tess$' "$profile" || fail "the profile does not hold the new name: $(cat "$profile")"
+expect_profile '^Name1=Tess$' "the profile does not hold the new name"
 grep -q '^Name2=Nobody$' "$profile" || fail "the old first place did not move down"
 
 # Game > Exit ends the program, and it said nothing on the way but, as the
 # session has no sound server, that it plays without sound.
+wait_until 60 "the name prompt did not close" eval '[ -z "$(view "You'"'"'re Winner!")" ]'
 open_game_menu
 keys type e
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$app_pid" 2>/dev/null; then fail "Game > Exit did not end the program"; fi
-wait "$app_pid" || fail "the program ended with status $?"
-app_pid=
+status=0
+ended "$app_pid" || status=$?
+[ "$status" = 0 ] || fail "Game > Exit did not end the program by itself (status $status)"
 grep -v '^brindlex: no sound: ' "$work/game.err" >"$work/warnings" || true
 [ ! -s "$work/warnings" ] || fail "the program warned: $(cat "$work/game.err")"
 

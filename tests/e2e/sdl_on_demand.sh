@@ -2,19 +2,12 @@
 # SDL is loaded only when the program needs it: not at start-up, and not in
 # a game with the sound off, on a machine without a game controller (the
 # program reads /proc/PID/maps for it).
-# Usage: sdl_on_demand.sh BRINDLEX
+# Usage: sdl_on_demand.sh TOOLS (build/tests/tools.sh)
 set -euo pipefail
-program=$1
-
+tools=$1
 source "$(dirname "$0")/../lib/xsession.sh"
+source "$(dirname "$0")/../lib/screen.sh"
 
-start_xvfb
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR QT_STYLE_OVERRIDE SDL_AUDIODRIVER
-cp "$program" "$work/brindlex"
-printf '[Settings]\nSound=0\n' >"$work/Brindlex.ini"
-
-sdl_loaded() { grep -q 'libSDL2' "/proc/$app_pid/maps"; }
 # The device files the controller would find: a machine with a pad cannot
 # show this, so say so rather than fail.
 if compgen -G '/dev/input/js*' >/dev/null; then
@@ -22,10 +15,19 @@ if compgen -G '/dev/input/js*' >/dev/null; then
     exit 0
 fi
 
-open_game "$work/brindlex"
+unset SDL_AUDIODRIVER
+game_copy "$brindlex"
+settings Sound=0 >"$profile"
+start_session
+
+sdl_loaded() { grep -q 'libSDL2' "/proc/$app_pid/maps"; }
+open_game
 sdl_loaded && fail "SDL was loaded at start-up"
-xdotool key space Left Right
-sleep 0.5
+# A game that has begun and taken a key: once the trio shows one column
+# over, whatever a game with the sound off would load is in.
+moved_left() { [[ $(column 3) == *[1-6]* && $(column 4) != *[1-6]* ]]; }
+xdotool key space Left
+wait_until 60 "the trio did not come into the well and move left" moved_left
 sdl_loaded && fail "SDL was loaded in a game with the sound off"
 xdotool key Escape
 echo "e2e: SDL stayed unloaded at start-up and in a game with the sound off"

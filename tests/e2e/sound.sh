@@ -1,192 +1,130 @@
 #!/usr/bin/env bash
 # The game heard through a sound server of the test's own (PulseAudio with a
-# null sink, recorded from its monitor): moves and a rotation tick, a landing
-# whose cascade chimes sounds for longer than a tick, and the end of the game
-# sounds longest; with Sound=0 in the profile nothing is heard and the game
-# never even connects to the server; without a server the game plays on,
-# with no error box and one line on standard error.
-# Usage: sound.sh BRINDLEX PICTURES-DIR
+# null sink, recorded from its monitor): moves and a rotation tick, the end
+# of the game sounds longest, and a landing whose cascade chimes sounds for
+# longer than a tick; with Sound=0 in the profile nothing is heard and the
+# game never even connects to the server; without a server the game plays
+# on, with no error box and one line on standard error.
+# When each sound comes, and that none comes late, is the sound's policy,
+# tested on a virtual clock (tests/frontend/sound); how soon a key is heard
+# is measured by the bench (bench/run, figure 10).
+# Usage: sound.sh TOOLS (build/tests/tools.sh)
 set -euo pipefail
-program=$1 pictures=$2
-
+tools=$1
 source "$(dirname "$0")/../lib/xsession.sh"
+source "$(dirname "$0")/../lib/screen.sh"
+source "$(dirname "$0")/../lib/soundserver.sh"
 
-# The server: no daemon of its own, nothing but the null sink and a socket.
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-server=$work/pulse
-export PULSE_SERVER=unix:$server
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
-    -L "module-null-sink sink_name=null rate=48000 channels=1" \
-    -L "module-native-protocol-unix socket=$server auth-anonymous=1" >"$work/pulse.log" 2>&1 &
-pulse_pid=$!
-recorder_pid=
-trap 'kill $recorder_pid $pulse_pid 2>/dev/null || true; cleanup' EXIT
-for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pactl info >/dev/null 2>&1 || fail "the sound server did not start: $(tail -n 3 "$work/pulse.log")"
+start_session
+start_sound_server
+start_recording "$work/recording.raw"
 
-# The recording: 48000 samples a second of one channel, 16 bits each, one for
-# the whole test, started now: parec took over a second to start on a loaded
-# machine. The monitor gives silence while nothing plays, so the file grows
-# all the time; record and stop_recording cut a part of it out.
-parec -d null.monitor --raw --format=s16le --rate=48000 --channels=1 --latency-msec=5 \
-    >"$work/recording.raw" &
-recorder_pid=$!
-for _ in $(seq 100); do [ -s "$work/recording.raw" ] && break; sleep 0.1; done
-[ -s "$work/recording.raw" ] || fail "parec recorded nothing"
-recorded_bytes() { echo $(($(stat -c %s "$work/recording.raw") / 2 * 2)); }
-record() { # file: what is heard from now on goes to file
-    recording_file=$1 recording_from=$(recorded_bytes)
-}
-stop_recording() {
-    sleep 0.5
-    local to
-    to=$(recorded_bytes)
-    dd if="$work/recording.raw" of="$recording_file" iflag=skip_bytes,count_bytes \
-        skip="$recording_from" count=$((to - recording_from)) status=none
-}
-# The stretches of sound in a recording, one a line: "START LENGTH" in
-# milliseconds from its start, in 10 ms steps; a gap of less than 100 ms
-# (between the notes of a tune, or a dropout of a loaded machine) does not
-# end a stretch.
-stretches() { # file
-    od -An -v -t d2 -w960 "$1" | awk '
+# The stretches of sound heard since MS milliseconds into the recording, one
+# a line: "START LENGTH" in milliseconds from MS, in 10 ms steps; a gap of
+# less than 100 ms (between the notes of a tune) does not end a stretch. The
+# last line, "end N", says how much was recorded since MS.
+heard_since() { # ms
+    local to from=$(($1 * 96))
+    to=$(($(stat -c %s "$recording") / 960 * 960))
+    tail -c +$((from + 1)) "$recording" | head -c $((to - from)) | od -An -v -t d2 -w960 | awk '
         BEGIN { start = -1 }
         { loud = 0; for (i = 1; i <= NF; i++) if ($i > 100 || $i < -100) loud = 1 }
         loud { if (start < 0 || NR - last > 10) { if (start >= 0) print start * 10, (last - start + 1) * 10; start = NR } last = NR }
-        END { if (start >= 0) print start * 10, (last - start + 1) * 10 }'
+        END { if (start >= 0) print start * 10, (last - start + 1) * 10; print "end", NR * 10 }'
 }
-now_ms() { date +%s%3N; }
-
-start_xvfb
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-shoot() { # x y width height file
-    import -window root -crop "$3x$4+$1+$2" +repage "$5"
+# Whether something was heard since MS and has been followed by QUIET
+# milliseconds of silence.
+heard_and_over() { # ms quiet
+    local last_end=-1 end=0 start length
+    while read -r start length; do
+        if [ "$start" = end ]; then end=$length; else last_end=$((start + length)); fi
+    done < <(heard_since "$1")
+    ((last_end >= 0 && end - last_end >= $2))
 }
-source "$(dirname "$0")/../lib/trio.sh"
-
-# A game whose well starts with ten full rows, one at least in a line of
-# three, so that the first landing cascades; the slowest speed, so that the
-# trio takes 5.6 s to land on them.
-profile_settings() { # extra lines
-    game_without_prompt "$program"
-    printf '%s\n' "[Settings]" "Starting_Height=10" "Speed=1" "$@" >>"$work/Brindlex.ini"
+# Acts, then waits until what it sounds like is over; sets heard to its
+# stretches, "START LENGTH" each.
+listen() { # what command...
+    local what=$1 from
+    shift
+    from=$(recorded_ms)
+    "$@"
+    wait_until 60 "$what was not heard" heard_and_over "$from" 500
+    mapfile -t heard < <(heard_since "$from" | grep -v '^end')
 }
-has_a_line() {
-    local c grid=''
-    for c in 1 2 3 4 5 6; do grid+="$(column "$c") "; done
-    echo "$grid" | awk '{
-        for (c = 1; c <= 6; c++) for (r = 1; r <= 13; r++) k[c, r] = substr($c, r, 1)
-        for (c = 1; c <= 6; c++) for (r = 1; r <= 13; r++) {
-            v = k[c, r]; if (v < 1 || v > 6) continue
-            if (c <= 4 && k[c+1, r] == v && k[c+2, r] == v) found = 1
-            if (r <= 11 && k[c, r+1] == v && k[c, r+2] == v) found = 1
-            if (c <= 4 && r <= 11 && k[c+1, r+1] == v && k[c+2, r+2] == v) found = 1
-            if (c <= 4 && r >= 3 && k[c+1, r-1] == v && k[c+2, r-2] == v) found = 1
-        }
-        exit !found }'
-}
-start_game_with_a_line() {
-    for _ in 1 2 3 4 5 6 7 8; do
-        xdotool key space
-        sleep 0.3
-        has_a_line && return 0
-        xdotool key Escape
-        sleep 1.5
+# Every stretch heard at least, or at most, so long.
+expect_lengths() { # at-least|at-most ms what
+    local line length
+    ((${#heard[@]} >= 1)) || fail "$3: nothing heard"
+    for line in "${heard[@]}"; do
+        read -r _ length <<<"$line"
+        if [ "$1" = at-least ]; then
+            ((length >= $2)) || fail "$3: a sound of $length ms, not $2 or more: ${heard[*]}"
+        else
+            ((length <= $2)) || fail "$3: a sound of $length ms, not $2 or less: ${heard[*]}"
+        fi
     done
-    fail "eight wells in a row held no line of three"
 }
 
-# Sound on, as a new profile has it.
-profile_settings
-open_game "$work/brindlex"
-start_game_with_a_line
-started=$(now_ms)
-record "$work/on.raw"
-recorded=$(now_ms)
-xdotool key Left
-left1=$(now_ms)
-sleep 0.6
-xdotool key Left
-left2=$(now_ms)
-sleep 0.6
-xdotool key ctrl
-ctrl=$(now_ms)
-# The landing is due 5.6 s after the start; the cascade ends within 2 s.
-sleep "$(awk -v t=$((started + 8000 - $(now_ms))) 'BEGIN { print t / 1000 }')"
-xdotool key Escape
-escape=$(now_ms)
-sleep 1.5
-stop_recording
-kill "$app_pid"
-wait "$app_pid" 2>/dev/null || true
+# Seed 1 deals the trio 1 2 5 into an empty well, and ten rows with lines of
+# three in them under the trio 5 6 4 (column 4, rows 4 to 6, among them),
+# so that its landing cascades. The slowest speed: the trio of the empty
+# well lands long after the test is done with it.
+seed=1
+game_copy "$seeded_brindlex"
 
-mapfile -t heard < <(stretches "$work/on.raw")
-summary="heard (ms from the recording's start: start length): ${heard[*]:-nothing}"
-# In order: the ticks of two moves and a rotation, the landing with its
-# chimes, the end. A cascade of several passes may be heard as several
-# stretches, a chime each, where the wait between passes is long. The first
-# tick may come later than the others, as the sound device opens for it;
-# from then on the sounds keep the keys' pace.
-((${#heard[@]} >= 5)) || fail "not five stretches of sound or more; $summary"
-starts=() lengths=()
-for line in "${heard[@]}"; do
-    read -r start length <<<"$line"
-    starts+=("$start") lengths+=("$length")
+# Sound on, as a new profile has it: each move and the rotation is one
+# tick, heard before the next key; the end of the game sounds longest.
+dealt "$seed" 0 125
+{ settings Speed=1; high_scores Best 99999; } >"$profile"
+open_game BRINDLEX_TEST_SEED=$seed
+xdotool key space Down Down Down
+expect_trio 4 "$dealt_trio" "Space and Down bring the trio into the well"
+for key in Left Left ctrl; do
+    listen "the tick of $key" xdotool key "$key"
+    ((${#heard[@]} == 1)) || fail "$key: not one tick: ${heard[*]}"
+    expect_lengths at-most 120 "$key: a tick"
 done
-last=$((${#heard[@]} - 1))
-for i in 0 1 2; do
-    ((lengths[i] <= 120)) || fail "stretch $((i + 1)) is no tick of a move or rotation; $summary"
-done
-for ((i = 3; i < last; i++)); do
-    ((lengths[i] >= 300)) || fail "stretch $((i + 1)) is no landing or pass with a chime: ${lengths[i]} ms; $summary"
-done
-((lengths[last] >= 600)) || fail "the end of the game sounded for ${lengths[last]} ms; $summary"
-near() { # heard-gap wall-gap what
-    (($1 - $2 > -150 && $1 - $2 < 150)) || fail "$3 came $1 ms after the sound before, not about $2 ms; $summary"
-}
-near $((starts[2] - starts[1])) $((ctrl - left2)) "the rotation's tick"
-near $((starts[last] - starts[2])) $((escape - ctrl)) "the end of the game"
-echo "e2e: sound on: $summary"
+listen "the end of the game" xdotool key Escape
+expect_lengths at-least 600 "the end of the game"
+stop "$app_pid"
 
-# Sound off: nothing heard, and the game never connects to the server.
-profile_settings "Sound=0"
-open_game "$work/brindlex"
-record "$work/off.raw"
+# The landing on the lines: its thump and the chimes of the cascade's passes,
+# each longer than a tick. Nothing sounds before it.
+dealt "$seed" 10 564
+{ settings Speed=1 Starting_Height=10; high_scores Best 99999; } >"$profile"
+open_game BRINDLEX_TEST_SEED=$seed
 xdotool key space
-sleep 0.3
-xdotool key Left Left ctrl Down
-sleep 0.3
-xdotool key Escape
-sleep 1.5
+expect_well "the game does not start on the well of seed $seed" "$dealt_well"
+listen "the landing" true
+expect_lengths at-least 300 "the landing and its cascade"
+echo "e2e: sound on: heard as expected"
+stop "$app_pid"
+
+# Sound off: nothing heard, and the game never connects to the server. The
+# game is played to its end; the end's sound would have begun within a
+# second.
+{ settings Speed=1 Sound=0; high_scores Best 99999; } >"$profile"
+open_game BRINDLEX_TEST_SEED=$seed
+from=$(recorded_ms)
+xdotool key space Down Down Down Left Left ctrl Down Escape
+expect_well "with Sound=0 the game did not end with its stripes" "$(end_stripes)"
+sleep 1
 pactl list clients | grep -qi brindlex && fail "with Sound=0 the game connected to the sound server"
-stop_recording
-kill "$app_pid"
-wait "$app_pid" 2>/dev/null || true
-[ -z "$(stretches "$work/off.raw")" ] || fail "with Sound=0 the game was heard: $(stretches "$work/off.raw")"
+[ "$(heard_since "$from" | grep -cv '^end')" = 0 ] ||
+    fail "with Sound=0 the game was heard: $(heard_since "$from")"
+stop "$app_pid"
 echo "e2e: sound off: nothing heard"
 
 # No server: the desktop's sound server has gone. The game plays a whole
 # game through to its end picture, shows no box, and says so once.
-game_without_prompt "$program"
-PULSE_SERVER=unix:$work/no-server SDL_AUDIODRIVER=pulseaudio "$work/brindlex" 2>"$work/game.err" &
-app_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Brindlex$' | head -n 1)
-[ -n "$window" ] || fail "without a server the game window did not appear"
-xdotool windowfocus --sync "$window"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-origin_x=$X origin_y=$((Y + HEIGHT - 598))
-xdotool key space
-sleep 0.3
-xdotool key Left ctrl Left
-sleep 0.3
-xdotool key Escape
-sleep 1
-[ "$(column 1 | cut -c1-3)" = 345 ] || fail "without a server the game did not end with its stripes: $(column 1)"
+{ settings Speed=1; high_scores Best 99999; } >"$profile"
+: >"$work/game.err"
+open_game BRINDLEX_TEST_SEED=$seed PULSE_SERVER=unix:$work/no-server SDL_AUDIODRIVER=pulseaudio
+xdotool key space Down Down Down Left ctrl Left Escape
+expect_well "without a server the game did not end with its stripes" "$(end_stripes)"
 windows=$(xdotool search --onlyvisible --name '^Brindlex$' | wc -l)
 [ "$windows" -eq 1 ] || fail "without a server a box titled Brindlex came up"
-kill -0 "$app_pid" || fail "without a server the game ended"
+alive "$app_pid" || fail "without a server the game ended"
 [ "$(wc -l <"$work/game.err")" -le 1 ] || fail "more than one line on standard error: $(cat "$work/game.err")"
 [ ! -s "$work/game.err" ] || grep -q '^brindlex: no sound: ' "$work/game.err" ||
     fail "standard error: $(cat "$work/game.err")"

@@ -4,30 +4,15 @@
 # its own (not transient for the game window, out of the taskbar, without an
 # icon) that goes under the game window when the player clicks the game; the
 # settings window is a tool window that stays on top.
-# Usage: windows.sh BRINDLEX
+# Usage: windows.sh TOOLS (build/tests/tools.sh)
 set -euo pipefail
-program=$1
-
+tools=$1
 source "$(dirname "$0")/../lib/xsession.sh"
 
-cp "$program" "$work/brindlex"
-start_xvfb
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_STYLE_OVERRIDE
-mkdir "$work/home"
-HOME=$work/home XDG_CONFIG_HOME=$work/home openbox --sm-disable 2>"$work/openbox.err" &
-app_pid=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q '#' && break; sleep 0.1; done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q '#' || fail "openbox did not start: $(cat "$work/openbox.err")"
-wm_pid=$app_pid
-
-open_game "$work/brindlex"
-app_pid="$wm_pid $app_pid"
+game_copy "$brindlex"
+start_session openbox
+open_game
 game=$window
-
-shown() { # TITLE: the window's id once it is shown
-    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
-}
 # Whether window A lies above window B, bottom to top as the manager stacks them.
 above() {
     local stacking a b
@@ -39,32 +24,33 @@ above() {
         [ "$((id))" = "$((b))" ] && at_b=$order
         order=$((order + 1))
     done
-    [ "$at_a" -ge 0 ] && [ "$at_b" -ge 0 ] || fail "not both stacked: $1 $2 in $stacking"
+    [ "$at_a" -ge 0 ] && [ "$at_b" -ge 0 ] || return 1 # not both stacked (yet)
     [ "$at_a" -gt "$at_b" ]
 }
 click_game() {
     xdotool mousemove --window "$game" 100 300 click 1
-    sleep 0.5
+    wait_until 60 "the click did not make the game window active" has_keyboard "$game"
 }
 
 xdotool key alt+g h
-scores=$(shown 'High Scores') || true
-[ -n "$scores" ] || fail "Game > High scores showed no window"
+wait_until 60 "Game > High scores showed no window" shown_now 'High Scores'
+scores=$shown_window
+out_of_taskbar() { xprop -id "$scores" _NET_WM_STATE | grep -q '_NET_WM_STATE_SKIP_TASKBAR'; }
+wait_until 60 "the high-scores window is in the taskbar" out_of_taskbar
 props=$(xprop -id "$scores" WM_TRANSIENT_FOR _NET_WM_STATE _NET_WM_WINDOW_TYPE)
 grep -q 'WM_TRANSIENT_FOR:  not found' <<<"$props" || fail "the high-scores window is transient: $props"
-grep -q '_NET_WM_STATE_SKIP_TASKBAR' <<<"$props" || fail "the high-scores window is in the taskbar: $props"
 # Openbox gives a window without an icon its own default one; the jewel is
 # the game window's alone.
 [ "$(xprop -id "$scores" _NET_WM_ICON)" != "$(xprop -id "$game" _NET_WM_ICON)" ] ||
     fail "the high-scores window has the game's icon"
 grep -q '_NET_WM_STATE_ABOVE' <<<"$props" && fail "the high-scores window stays on top: $props"
-above "$scores" "$game" || fail "the high-scores window did not come to the front"
+wait_until 60 "the high-scores window did not come to the front" above "$scores" "$game"
 click_game
-above "$game" "$scores" || fail "the game window stays under the high-scores window"
+wait_until 60 "the game window stays under the high-scores window" above "$game" "$scores"
 
 xdotool key alt+o s
-settings=$(shown 'Settings') || true
-[ -n "$settings" ] || fail "Options > Settings showed no window"
+wait_until 60 "Options > Settings showed no window" shown_now Settings
+settings=$shown_window
 props=$(xprop -id "$settings" _NET_WM_STATE _NET_WM_WINDOW_TYPE)
 grep -q '_NET_WM_STATE_ABOVE' <<<"$props" || fail "the settings window does not stay on top: $props"
 grep -q '_NET_WM_WINDOW_TYPE_UTILITY' <<<"$props" || fail "the settings window is no tool window: $props"
@@ -72,11 +58,11 @@ click_game
 above "$settings" "$game" || fail "the settings window went under the game window"
 
 # Hidden and shown again, the high-scores window is still kept out of the taskbar.
-xdotool key alt+g h alt+g h
-scores=$(shown 'High Scores') || true
-[ -n "$scores" ] || fail "the high-scores window did not come back"
-sleep 0.3
-xprop -id "$scores" _NET_WM_STATE | grep -q '_NET_WM_STATE_SKIP_TASKBAR' ||
-    fail "shown again, the high-scores window is in the taskbar"
+xdotool key alt+g h
+wait_until 60 "Game > High scores did not hide the high-scores window" hidden 'High Scores'
+xdotool key alt+g h
+wait_until 60 "the high-scores window did not come back" shown_now 'High Scores'
+scores=$shown_window
+wait_until 60 "shown again, the high-scores window is in the taskbar" out_of_taskbar
 
 echo "e2e: the high-scores window stands on its own; the settings window stays on top"

@@ -2,23 +2,27 @@
 # Starts the real program with a hostile profile beside it, one profile after
 # another, on a private X display: each time its window must map and the
 # program must still be running; then it is stopped. The program reads the
-# profile beside its executable, so each case runs a copy in a directory of
-# its own.
+# profile beside its executable, in the game's folder of the session.
 #
-#   tests/hardening/hostile_window.sh PATH/TO/brindlex
+#   tests/hardening/hostile_window.sh TOOLS    (build/tests/tools.sh)
+#   tests/hardening/hostile_window.sh PROGRAM  (a build without the tests)
 #
-# Exit 77 (a skip for ctest) when Xvfb or xdotool is missing.
+# Exit 77 (a skip for ctest) when Xvfb, xdotool or python3 is missing.
 set -euo pipefail
-program=$(readlink -f "$1")
-for tool in xvfb-run xdotool python3; do
+for tool in Xvfb xdotool python3; do
     if ! command -v "$tool" >/dev/null; then
         echo "hostile_window: skipped: $tool is not installed"
         exit 77
     fi
 done
-
-work=$(mktemp -d /tmp/brindlex-hostile-XXXXXX)
-trap 'rm -rf "$work"' EXIT
+if [[ $1 == *.sh ]]; then
+    tools=$1
+else
+    tools=$(mktemp)
+    echo "brindlex=$(readlink -f "$1")" >"$tools"
+fi
+source "$(dirname "$0")/../lib/xsession.sh"
+[[ $1 == *.sh ]] || rm -f "$tools"
 
 make_profile() { # CASE PATH
     local p=$2
@@ -37,57 +41,32 @@ make_profile() { # CASE PATH
     esac
 }
 
-cases=(none empty garbage 100mb 10mb-line 100k-name nul bad-utf8 directory dev-zero fifo)
-for c in "${cases[@]}"; do
-    mkdir "$work/$c"
-    cp "$program" "$work/$c/brindlex"
-    make_profile "$c" "$work/$c/Brindlex.ini"
-done
-
-# One display for all cases; each program is started, found, checked, stopped.
-# -noreset: by default the server resets when its last client goes, and a
-# program started during the reset cannot connect.
-cat >"$work/run-cases" <<'INNER'
-#!/usr/bin/env bash
-set -uo pipefail
-work=$1
-shift
+game_copy "$brindlex"
+start_session
+# The window shows, or the program has ended. The bound only guards against
+# a hang; it is not a speed check.
+shown_or_ended() { ! alive "$1" || xdotool search --onlyvisible --pid "$1" >/dev/null 2>&1; }
 failed=0
-for c in "$@"; do
-    "$work/$c/brindlex" >"$work/$c.log" 2>&1 &
+for c in none empty garbage 100mb 10mb-line 100k-name nul bad-utf8 directory dev-zero fifo; do
+    rm -rf "$profile"
+    make_profile "$c" "$profile"
+    "$game/brindlex" >"$work/$c.log" 2>&1 &
     pid=$!
-    ok=1
-    # A search can fail outright when it meets a window that is going away (the
-    # previous case's), so it is repeated while the program runs. The bound
-    # only guards against a hang; it is not a speed check.
-    shown=0
-    for _ in $(seq 240); do
-        if xdotool search --onlyvisible --pid "$pid" >"$work/$c.xdotool" 2>&1; then
-            shown=1
-            break
-        fi
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.5
-    done
-    if [ "$shown" -eq 0 ]; then
+    keep "$pid"
+    ok=0
+    if ! within 240 shown_or_ended "$pid"; then
         echo "hostile_window: $c: no window appeared"
-        ok=0
-    elif ! kill -0 "$pid" 2>/dev/null; then
+        stack_of "$pid"
+    elif ! alive "$pid"; then
         echo "hostile_window: $c: the program ended"
-        ok=0
     else
         echo "hostile_window: $c: window shown, program running"
+        ok=1
     fi
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    if [ "$ok" -eq 0 ]; then
+    stop "$pid"
+    if [ "$ok" = 0 ]; then
         failed=1
-        cat "$work/$c.xdotool" "$work/$c.log" | sed 's/^/    /' | tail -n 20
+        sed 's/^/    /' "$work/$c.log" | tail -n 20
     fi
 done
 exit "$failed"
-INNER
-chmod +x "$work/run-cases"
-# On the X display, whatever platform the caller's environment names.
-export QT_QPA_PLATFORM=xcb
-xvfb-run -a -s "-noreset -screen 0 1280x1024x24" "$work/run-cases" "$work" "${cases[@]}"

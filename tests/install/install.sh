@@ -2,9 +2,10 @@
 # cmake --install into a temporary prefix: every file in its place, the menu
 # entry and the AppStream description valid, the manual pages clean, and the
 # installed game played by an ordinary player (play_as_user.sh).
-# Usage: install.sh BUILD-DIR SEND-CLOSE
+# Usage: install.sh BUILD-DIR TOOLS (build/tests/tools.sh)
 set -euo pipefail
-build=$1 send_close=$2
+build=$1 tools=$2
+source "$tools"
 here=$(dirname "$(readlink -f "$0")")
 
 work=$(mktemp -d)
@@ -29,6 +30,7 @@ done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
     fail "the installed files differ from the list (< expected, > installed)"
 [ -x "$prefix/games/brindlex" ] && [ -x "$prefix/bin/brindlex-ini" ] || fail "programs not executable"
+"$here/../lib/seed/hook_free.sh" "$prefix/games/brindlex" || fail "the installed game deals chosen games"
 for size in 16 24 32 48 64 128 256; do
     identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png" |
         grep -qx "${size}x$size" || fail "the ${size}x$size icon has another size"
@@ -55,5 +57,5 @@ for page in man1/brindlex-ini.1 man6/brindlex.6; do
 done
 
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-"$here/play_as_user.sh" "$exec_line" "$send_close" "$prefix/bin/brindlex-ini"
+"$here/play_as_user.sh" "$exec_line" "$send_close" "$prefix/bin/brindlex-ini" "$tools"
 echo "install: every file in place and the installed game plays"

@@ -4,12 +4,20 @@
 # The settings window's OK makes the player's configuration folder and its
 # profile; a qualifying score lands there too, and nothing lands beside the
 # game.
-# Usage: play_as_user.sh GAME SEND-CLOSE BRINDLEX-INI
+# Usage: play_as_user.sh GAME SEND-CLOSE BRINDLEX-INI [TOOLS]
+#   TOOLS: build/tests/tools.sh, where a build's tests have one; without it
+#   (the package's check) only the session's own parts are used.
 set -euo pipefail
-game=$1 send_close=$2 ini_tool=$3
-
+game_program=$1 ini_tool=$3
+if [ -n "${4:-}" ]; then
+    tools=$4
+else
+    tools=$(mktemp)
+    echo "send_close=$2" >"$tools"
+fi
 source "$(dirname "$0")/../lib/xsession.sh"
-chmod 0755 "$work"
+[ -n "${4:-}" ] || rm -f "$tools"
+send_close=$2
 
 home=$work/home
 mkdir -m 0700 "$home" "$work/run"
@@ -18,50 +26,43 @@ profile=$home/.config/Brindlex/Brindlex.ini
 
 # As nobody, with only the environment a desktop session would give, plus
 # the sanitizers' options when the game is built with them.
-as_player() {
+player=()
+player_session() {
     local passed=()
     for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
         [ -n "${!name:-}" ] && passed+=("$name=${!name}")
     done
-    setpriv --reuid=nobody --regid=nogroup --clear-groups \
-        env -i HOME="$home" PATH=/usr/local/bin:/usr/bin:/bin:/usr/games \
-        XDG_RUNTIME_DIR="$work/run" DISPLAY="${DISPLAY:-}" QT_QPA_PLATFORM=xcb "${passed[@]}" "$@"
+    player=(setpriv --reuid=nobody --regid=nogroup --clear-groups
+        env -i HOME="$home" PATH=/usr/local/bin:/usr/bin:/bin:/usr/games
+        XDG_RUNTIME_DIR="$work/run" DISPLAY="${DISPLAY:-}" QT_QPA_PLATFORM=xcb "${passed[@]}")
+}
+as_player() {
+    player_session
+    "${player[@]}" "$@"
 }
 
-game_dir=$(dirname "$(readlink -f "$game")")
+game_dir=$(dirname "$(readlink -f "$game_program")")
 if as_player test -w "$game_dir"; then fail "the player can write $game_dir"; fi
 
-start_xvfb
-export DISPLAY=$display
-
-start_game() {
-    as_player "$game" &
-    app_pid=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Brindlex$' | head -n 1) || true
-    [ -n "$window" ] || fail "the game window did not appear"
-    xdotool windowfocus --sync "$window"
-}
+start_session
+player_session
+game_command=("${player[@]}" "$game_program")
 close_game() {
     "$send_close" "$window"
-    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-    wait "$app_pid" || fail "the game ended with status $?"
-    app_pid=
-}
-wait_for() { # PATTERN
-    for _ in $(seq 100); do grep -q "$1" "$profile" 2>/dev/null && return 0; sleep 0.1; done
-    fail "the profile does not hold $1: $(cat "$profile" 2>&1)"
+    local status=0
+    ended "$app_pid" || status=$?
+    [ "$status" = 0 ] || fail "the game did not end by itself with status 0 (status $status)"
 }
 
 # The first save: Options > Settings, then OK (Tab to it, Enter).
-start_game
+open_game
 xdotool key alt+o
-sleep 0.2
+wait_until 60 "Alt+O did not open the Options menu" menu_open "$app_pid"
 xdotool key s
-settings=$(timeout 10 xdotool search --sync --onlyvisible --name '^Settings$' | head -n 1) || true
-[ -n "$settings" ] || fail "Options > Settings did not show the settings window"
-xdotool windowfocus --sync "$settings"
+wait_until 60 "Options > Settings did not show the settings window" shown_now Settings
+give_keyboard "$shown_window"
 xdotool key Tab Tab Tab Tab Tab Return
-wait_for '^Level_Change=35$'
+expect_profile '^Level_Change=35$' "OK did not save the settings"
 [ "$(stat -c %a "$home/.config/Brindlex")" = 700 ] || fail "the configuration folder is not private"
 [ "$(stat -c %U "$profile")" = nobody ] || fail "the profile does not belong to the player"
 close_game
@@ -74,20 +75,15 @@ close_game
     done
 } | as_player "$ini_tool" "$profile" write-batch || fail "brindlex-ini could not write the profile"
 
-start_game
-xdotool key space
-sleep 0.2
-xdotool key Down Down Down
-sleep 0.2
-xdotool key Escape
-prompt=$(timeout 10 xdotool search --sync --onlyvisible --name "You're Winner!" | head -n 1) || true
-[ -n "$prompt" ] || fail "no name prompt for a qualifying score"
-xdotool windowfocus --sync "$prompt"
+open_game
+xdotool key space Down Down Down Escape
+wait_until 60 "no name prompt for a qualifying score" shown_now "You're Winner!"
+give_keyboard "$shown_window"
 xdotool key ctrl+a
 xdotool type --delay 20 "Tess"
 xdotool key Return
-wait_for '^Name1=Tess$'
-wait_for '^Name2=Nobody$'
+expect_profile '^Name1=Tess$' "the name was not saved"
+expect_profile '^Name2=Nobody$' "the old first place did not move down"
 close_game
 
 [ ! -e "$game_dir/Brindlex.ini" ] || fail "a profile appeared beside the game"

@@ -21,9 +21,27 @@
 #   wine_fail MESSAGE           says why and exits 1
 # At exit it stops the programs it started, the display and openbox, and
 # removes $wine_work, a scratch folder of the script's own.
+#
+# An end-to-end test that sets tools first (build/tests/tools.sh of a Linux
+# build: read-well and deal) gets a session library of the same shape as the
+# others instead: Wine's windows are X windows, so this is xsession.sh (which
+# see: give_keyboard, shown, hidden, menu_open, read_well...) with
+#   start_session            Xvfb with openbox, and a wineserver of the
+#                            session's own that draws there; at exit the
+#                            server and its programs end before the display
+#   game_copy PROGRAM        the exe to play, as $game/Brindlex.exe
+#   open_game [VAR=VALUE...] it, under Wine, on $profile beside it, with these
+#                            in its environment; returns once its window
+#                            shows the empty well and has the keyboard. Sets
+#                            app_pid and window.
+# and wine_start, wine_stop, wine_fail on top of the session's keep, stop,
+# ended and fail.
 
-wine_work=$(mktemp -d)
 wine_pids=() wine_display_pids=()
+if [ -z "${tools:-}" ]; then
+    wine_work=$(mktemp -d)
+    trap wine_cleanup EXIT
+fi
 
 wine_fail() {
     echo "FAIL: $*" >&2
@@ -40,7 +58,6 @@ wine_cleanup() {
     done
     rm -rf "$wine_work"
 }
-trap wine_cleanup EXIT
 
 wine_session_env() {
     export WINEPREFIX=$1/wine/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
@@ -123,3 +140,34 @@ wine_stop() {
     wine_pids=("${kept[@]}")
     return "$status"
 }
+
+if [ -n "${tools:-}" ]; then
+    source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
+    wine_work=$work
+    wine_fail() { fail "$@"; }
+    wine_start() {
+        wine "$@" 2>>"$work/game.err" &
+        wine_pid=$!
+        keep "$wine_pid"
+    }
+    wine_stop() { # pid [seconds]
+        ended "$1" "${2:-5}"
+    }
+
+    game_command=(wine "$game/Brindlex.exe")
+    game_copy() { # program
+        cp "$1" "$game/Brindlex.exe"
+    }
+    eval "x11_$(declare -f start_session)"
+    start_session() {
+        # Wine's desktop process draws the windows of every program of a
+        # wineserver on the display it started with, and the fixture's server
+        # started with none: the session's programs run under a server of
+        # their own, started here and ended before the display goes. No other
+        # Wine test runs meanwhile (RUN_SERIAL).
+        wine_server_stop
+        x11_start_session openbox
+        trap 'wine_server_stop; cleanup' EXIT
+        wine_server_start
+    }
+fi

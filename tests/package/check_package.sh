@@ -40,6 +40,12 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-pl
 done
 [[ ", $recommends," == *", qt6-wayland,"* ]] || fail "Recommends lacks qt6-wayland: $recommends"
 
+# The packaged game has no test hook: it deals no chosen game.
+packaged=$(mktemp)
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/games/brindlex >"$packaged"
+"$here/../lib/seed/hook_free.sh" "$packaged" || { rm -f "$packaged"; fail "the packaged game deals chosen games"; }
+rm -f "$packaged"
+
 lintian --fail-on error "$deb" 2>&1 | grep -v 'running with root privileges' || true
 lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian reports errors"
 

@@ -5,10 +5,9 @@
 # "Niemand" pre-filled, and the profile keeps the same keys and values as in
 # English: confirming "Niemand" stores "Nobody", a typed name is stored as
 # typed.
-# Usage: german.sh BRINDLEX
+# Usage: german.sh TOOLS (build/tests/tools.sh)
 set -euo pipefail
-program=$1
-
+tools=$1
 source "$(dirname "$0")/../lib/xsession.sh"
 
 # The German locale of the C library as a German desktop has it generated;
@@ -20,63 +19,55 @@ unset LANGUAGE LC_ALL LC_MESSAGES
 export LOCPATH=$work/locale
 export LANG=de_DE.UTF-8
 
-cp "$program" "$work/brindlex"
-profile=$work/Brindlex.ini
-{
-    echo "[HighScores]"
-    for n in 1 2 3 4 5 6 7 8 9 10; do echo "Name$n=Nobody"; echo "Score$n=0"; echo "Jewels$n=0"; done
-} >"$profile"
-printf '#!/bin/sh\nexec "%s" 2>"%s"\n' "$work/brindlex" "$work/stderr" >"$work/run"
-chmod +x "$work/run"
+game_copy "$brindlex"
+high_scores Nobody 0 >"$profile"
+start_session
+# The German keyboard, as on a German desktop: "ü" has a key of its own.
+# Otherwise xdotool lends a spare key the letter as it types it, and a loaded
+# program may read the key before its new meaning, and drop the letter.
+setxkbmap de || fail "setxkbmap could not set the German keyboard"
+open_game
 
-start_xvfb
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-open_game "$work/run"
-
+menu_closed() { ! menu_open "$app_pid"; }
 menu() { # title-letter item-letter
-    xdotool windowfocus --sync "$window"
+    give_keyboard "$window"
     xdotool key "alt+$1"
-    sleep 0.2
+    wait_until 60 "Alt+${1^^} did not open a menu" menu_open "$app_pid"
     xdotool key "$2"
+    wait_until 60 "${2^^} did not close the menu" menu_closed
 }
 # Plays a game from the German menu to the name prompt, with the points of
 # the given Down presses.
 play_to_prompt() { # down-presses
     menu s n
-    sleep 0.2
     for _ in $(seq "$1"); do xdotool key Down; done
-    sleep 0.2
     xdotool key Escape
-    prompt=$(timeout 10 xdotool search --sync --onlyvisible --name "^You're Winner!$" | head -n 1) ||
-        true
-    [ -n "$prompt" ] || fail "no German name prompt after Spiel > Neues Spiel and Esc"
-    xdotool windowfocus --sync "$prompt"
-}
-wait_for() { # line
-    for _ in $(seq 50); do grep -qx "$1" "$profile" && return 0; sleep 0.1; done
-    fail "the profile does not hold $1: $(cat "$profile")"
+    wait_until 60 "no German name prompt after Spiel > Neues Spiel and Esc" shown_now "You're Winner!"
+    give_keyboard "$shown_window"
 }
 
 play_to_prompt 3
 xdotool key Return
-wait_for 'Score1=3'
-wait_for 'Name1=Nobody'
+expect_profile '^Score1=3$' "the score of the first game was not saved"
+expect_profile '^Name1=Nobody$' "the name offered was not saved as Nobody"
 
 play_to_prompt 4
 xdotool key ctrl+a
 xdotool type --delay 20 "Jürgen"
 xdotool key Return
-wait_for 'Name1=Jürgen'
-wait_for 'Score1=4'
-wait_for 'Name2=Nobody'
-wait_for 'Score2=3'
+expect_profile '^Name1=Jürgen$' "the typed name was not saved"
+expect_profile '^Score1=4$' "the score of the second game was not saved"
+expect_profile '^Name2=Nobody$' "the first game's place did not move down"
+expect_profile '^Score2=3$' "the first game's score did not move down"
 grep -q '^\[HighScores\]$' "$profile" || fail "the section is not HighScores: $(cat "$profile")"
 
-menu o e
-timeout 10 xdotool search --sync --onlyvisible --name '^Einstellungen$' >/dev/null ||
-    fail "Optionen > Einstellungen did not show the settings window in German"
+give_keyboard "$window"
+xdotool key alt+o
+wait_until 60 "Alt+O did not open a menu" menu_open "$app_pid"
+xdotool key e
+wait_until 60 "Optionen > Einstellungen did not show the settings window in German" shown_now Einstellungen
 
-if grep -iE 'locale|encoding|utf-8' "$work/stderr"; then
+if grep -iE 'locale|encoding|utf-8' "$work/game.err"; then
     fail "the program warned about the locale"
 fi
 echo "german: German menus and prompt, the profile as in English"

@@ -5,11 +5,10 @@
 # desktop puts a Japanese font first for Japanese text, and the game's
 # English must not be drawn in it; FONTS-CONF does what such a desktop does,
 # with a stand-in font, and the test first makes sure that it takes.
-# Usage: japanese.sh BRINDLEX FONTS-CONF
+# Usage: japanese.sh TOOLS (build/tests/tools.sh) FONTS-CONF
 set -euo pipefail
-program=$1
+tools=$1
 fonts=$(readlink -f "$2")
-
 source "$(dirname "$0")/../lib/xsession.sh"
 
 # The Japanese locale of the C library, compiled into the scratch folder, as
@@ -24,65 +23,57 @@ family() { LANG=$1 fc-match -f '%{family[0]}' 'Sans Serif'; }
 [ "$(family ja_JP.UTF-8)" != "$(family C)" ] ||
     fail "$fonts gives Japanese no font of its own: $(family C) under both locales"
 
-cp "$program" "$work/brindlex"
-start_xvfb
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
+game_copy "$brindlex"
+start_session
 
-# A picture of the X window (root: the screen) once it has stopped changing.
-picture() { # window file
-    import -window "$1" "$2"
-    for _ in $(seq 20); do
-        sleep 0.2
-        import -window "$1" "$2.again.png"
-        [ "$(compare -metric AE "$2" "$2.again.png" null: 2>&1)" = 0 ] && return 0
-        mv "$2.again.png" "$2"
-    done
+# A picture of the X window (root: the screen) once it has stopped changing:
+# the same in three pictures over 1.2 s, longer than a blink of a text
+# cursor.
+settled() { # window file
+    import -window "$1" "$2.1.png" && sleep 0.6 && import -window "$1" "$2.2.png" && sleep 0.6 &&
+        import -window "$1" "$2" &&
+        [ "$(compare -metric AE "$2.1.png" "$2.2.png" null: 2>&1)" = 0 ] &&
+        [ "$(compare -metric AE "$2.2.png" "$2" null: 2>&1)" = 0 ]
 }
+picture() { # window file
+    wait_until 60 "the screen did not settle for $2" settled "$1" "$2"
+}
+brindlex_windows() { xdotool search --onlyvisible --name '^Brindlex$' 2>/dev/null | wc -l; }
+windows_are() { [ "$(brindlex_windows)" = "$1" ]; }
 
 # Shows the windows under the locale and keeps a picture of each, named
 # after the locale; and the name prompt's size.
 pictures() { # locale
     local locale=$1
-    {
-        echo "[HighScores]"
-        for n in 1 2 3 4 5 6 7 8 9 10; do echo "Name$n=Nobody"; echo "Score$n=0"; echo "Jewels$n=0"; done
-    } >"$work/Brindlex.ini"
-    LANG=$locale open_game "$work/brindlex"
+    high_scores Nobody 0 >"$profile"
+    open_game LANG="$locale"
     # Before the first game the well is white, so the screen is the same
     # from run to run.
     xdotool key alt+g
-    sleep 0.5
+    wait_until 60 "$locale: Alt+G did not open the Game menu" menu_open "$app_pid"
     picture root "$work/$locale-menu.png"
-    xdotool key Escape Escape
-    xdotool key alt+o
-    sleep 0.3
+    xdotool key Escape
+    wait_until 60 "$locale: Esc did not close the Game menu" eval '! menu_open "$app_pid"'
+    xdotool key Escape alt+o
+    wait_until 60 "$locale: Alt+O did not open the Options menu" menu_open "$app_pid"
     xdotool key k
-    sleep 0.5
+    # The key help shares the game window's title.
+    wait_until 60 "$locale: Options > Keys did not show the key help" windows_are 2
     picture root "$work/$locale-keys.png"
     xdotool key Return
-    # The key help shares the game window's title.
-    for _ in $(seq 50); do
-        [ "$(xdotool search --onlyvisible --name '^Brindlex$' | wc -l)" = 1 ] && break
-        sleep 0.1
-    done
+    wait_until 60 "$locale: Enter did not close the key help" windows_are 1
     # A game of three points, ended with Esc, brings up the name prompt.
-    xdotool windowfocus --sync "$window" key space
-    sleep 0.3
-    xdotool key Down Down Down
-    sleep 0.2
-    xdotool key Escape
-    local prompt
-    prompt=$(timeout 10 xdotool search --sync --onlyvisible --name "^You're Winner!$" | head -n 1) ||
-        fail "$locale: no name prompt after a game"
+    give_keyboard "$window"
+    xdotool key space Down Down Down Escape
+    wait_until 60 "$locale: no name prompt after a game" shown_now "You're Winner!"
+    local prompt=$shown_window
     # The focus on OK: the name box's cursor blinks.
-    xdotool windowfocus --sync "$prompt" key Tab
-    sleep 0.3
+    give_keyboard "$prompt"
+    xdotool key Tab
     picture "$prompt" "$work/$locale-prompt.png"
     xdotool getwindowgeometry "$prompt" | sed -n 's/ *Geometry: //p' >"$work/$locale-prompt.size"
-    xdotool windowfocus --sync "$prompt" key Return
-    kill "$app_pid"
-    wait "$app_pid" 2>/dev/null || true
-    app_pid=
+    xdotool key Return
+    stop "$app_pid"
 }
 
 pictures C

@@ -1,0 +1,186 @@
+#include "bench/probe/Launcher.h"
+
+#include "bench/probe/Clock.h"
+#include "bench/probe/Probe.h"
+#include "tests/lib/geometry/WellGeometry.h"
+
+#include <X11/Xutil.h>
+#include <dirent.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+std::string WindowName(Window w) {
+    char* name = nullptr;
+    std::string result;
+    if (XFetchName(Dpy, w, &name) && name != nullptr) {
+        result = name;
+        XFree(name);
+    }
+    return result;
+}
+
+bool CountersPainted(const App& app) {
+    // The three value labels "0" each show some dark pixels once painted;
+    // they stand in the side panel's column, above the preview.
+    XImage* img = XGetImage(Dpy, app.win, app.ox + wellgeometry::PreviewX, app.oy + 40, 20, 170,
+                            AllPlanes, ZPixmap);
+    if (img == nullptr) {
+        return false;
+    }
+    bool all = true;
+    for (int y0 : {0, 70, 140}) {
+        bool dark = false;
+        for (int y = y0; y < y0 + 26 && !dark; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                const unsigned long p = XGetPixel(img, x, y);
+                if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 400) {
+                    dark = true;
+                    break;
+                }
+            }
+        }
+        all = all && dark;
+    }
+    XDestroyImage(img);
+    return all;
+}
+
+} // namespace
+
+void WriteProfile(const std::string& program, int height, int speed) {
+    const std::string dir = program.substr(0, program.rfind('/') + 1);
+    std::ofstream ini(dir + "Brindlex.ini", std::ios::trunc);
+    ini << "[Settings]\r\nStarting_Height=" << height << "\r\nLevel_Change=35\r\nSpeed=" << speed
+        << "\r\nShow_Next=1\r\n[HighScores]\r\n";
+    // Places no game of the bench can earn (-1 is the top score, 2^32 - 1),
+    // so no name prompt stops it.
+    for (int n = 1; n <= 10; ++n) {
+        ini << "Name" << n << "=Bench\r\nScore" << n << "=-1\r\nJewels" << n << "=9999\r\n";
+    }
+}
+
+App Launch(const std::string& program) {
+    App app;
+    const Window root = DefaultRootWindow(Dpy);
+    XSelectInput(Dpy, root, SubstructureNotifyMask);
+    XSync(Dpy, True);
+    app.forkMs = NowMs();
+    app.pid = fork();
+    if (app.pid == 0) {
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const double deadline = app.forkMs + 10000;
+    while (app.win == 0) {
+        while (XPending(Dpy)) {
+            XEvent ev;
+            XNextEvent(Dpy, &ev);
+            if (ev.type == MapNotify && ev.xmap.event == root &&
+                WindowName(ev.xmap.window) == "Brindlex") {
+                app.mapMs = NowMs();
+                app.win = ev.xmap.window;
+            }
+        }
+        if (app.win == 0) {
+            if (NowMs() > deadline) {
+                Fail("the game window did not appear");
+            }
+            SleepMs(0.1);
+        }
+    }
+    XSelectInput(Dpy, root, NoEventMask);
+    Window rootRet;
+    int x, y;
+    unsigned w, h, border, depth;
+    XGetGeometry(Dpy, app.win, &rootRet, &x, &y, &w, &h, &border, &depth);
+    app.ox = 0;
+    app.oy = static_cast<int>(h) - wellgeometry::ClientHeight;
+    while (!CountersPainted(app)) {
+        if (NowMs() > deadline) {
+            Fail("the counters were never painted");
+        }
+        SleepMs(0.1);
+    }
+    app.paintMs = NowMs();
+    return app;
+}
+
+void Focus(const App& app) {
+    XSetInputFocus(Dpy, app.win, RevertToParent, CurrentTime);
+    XSync(Dpy, False);
+    SleepMs(300);
+}
+
+void Close(App& app) {
+    Atom protocols = XInternAtom(Dpy, "WM_PROTOCOLS", False);
+    Atom del = XInternAtom(Dpy, "WM_DELETE_WINDOW", False);
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = app.win;
+    ev.xclient.message_type = protocols;
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = static_cast<long>(del);
+    ev.xclient.data.l[1] = CurrentTime;
+    XSendEvent(Dpy, app.win, False, NoEventMask, &ev);
+    XSync(Dpy, False);
+    for (int i = 0; i < 300; ++i) {
+        int status;
+        if (waitpid(app.pid, &status, WNOHANG) == app.pid) {
+            app.pid = 0;
+            return;
+        }
+        SleepMs(10);
+    }
+    kill(app.pid, SIGKILL);
+    waitpid(app.pid, nullptr, 0);
+    app.pid = 0;
+}
+
+long VmHWMkB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return -1;
+}
+
+std::pair<double, double> CpuTime(pid_t pid) {
+    double ns = 0, ticks = 0;
+    const std::string base = "/proc/" + std::to_string(pid) + "/task/";
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(base.c_str()), closedir);
+    while (const dirent* entry = dir ? readdir(dir.get()) : nullptr) {
+        const std::string tid = entry->d_name;
+        if (tid[0] == '.') {
+            continue;
+        }
+        std::ifstream sched(base + tid + "/schedstat");
+        double run = 0;
+        sched >> run;
+        ns += run;
+        std::ifstream stat(base + tid + "/stat");
+        std::string all((std::istreambuf_iterator<char>(stat)), {});
+        const auto close = all.rfind(')');
+        if (close == std::string::npos) {
+            continue;
+        }
+        std::istringstream fields(all.substr(close + 2));
+        std::string f;
+        for (int i = 3; i <= 15 && fields >> f; ++i) {
+            if (i == 14 || i == 15) {
+                ticks += std::stod(f);
+            }
+        }
+    }
+    return {ns, ticks};
+}
