@@ -28,6 +28,12 @@ constexpr int32_t StickPress = 16384;
 constexpr int32_t StickRelease = 12288;
 constexpr int32_t StickSwitch = 4096;
 
+// A pad that tells nothing of its input by itself (SDL's virtual pads, every
+// pad through XInput) is read this often during a game, and a quarter as
+// often outside one, where a press can only start a game or answer a dialog.
+constexpr int PadPollInterval = 8;
+constexpr int PadIdlePollInterval = 32;
+
 class TPadListener {
 public:
     virtual ~TPadListener() = default;

@@ -1,5 +1,7 @@
 #include "translations/Translations.h"
 
+#include "frontend/LanguageChoice.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -41,27 +43,15 @@ QStringList ShippedLanguages() {
 }
 
 QString ChooseLanguage(const QStringList& uiLanguages) {
+    std::vector<std::string> preferred;
     for (const QString& name : uiLanguages) {
-        // "de-DE", "de-Latn-DE", "de", "pt-BR"; "C" is no language.
-        const QStringList parts = name.split(u'-');
-        const QString& language = parts.first();
-        if (language == u"en") {
-            return {};
-        }
-        QStringList codes;
-        if (parts.size() > 1 && parts.last().size() == 2 && parts.last().isUpper()) {
-            codes << language + u'_' + parts.last();
-        }
-        // Then the language alone, as shipped without a territory: so pt_PT
-        // finds no pt, and is not given pt_BR.
-        codes << language;
-        for (const QString& code : codes) {
-            if (QFile::exists(GameFile(code))) {
-                return code;
-            }
-        }
+        preferred.push_back(name.toStdString());
     }
-    return {};
+    std::vector<std::string> shipped;
+    for (const QString& language : ShippedLanguages()) {
+        shipped.push_back(language.toStdString());
+    }
+    return QString::fromStdString(ChooseLanguage(preferred, shipped));
 }
 
 TTranslators::TTranslators(const QString& language) : FLanguage(language) {

@@ -10,31 +10,16 @@ namespace {
 
 const COLORREF Navy = RGB(0, 0, 128);
 
-// The headings and the counters: 20 pixels; a heading shrinks, down to 16,
-// only where a translation would not fit its room.
-constexpr int PanelPixels = 20;
-constexpr int SmallestHeadingPixels = 16;
-
 // Where the counters stand, under their headings.
 constexpr int CounterTops[3] = {40, 110, 180};
-
-int Ascent(HFONT font) {
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(screen, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(screen, &metrics);
-    SelectObject(screen, old);
-    ReleaseDC(nullptr, screen);
-    return metrics.tmAscent;
-}
 
 } // namespace
 
 TClientArea::TClientArea(TPictures& pictures) : FPictures(pictures) {
-    FHeadings[0] = {Tr(GameWindowTexts::ScoreHeading), 10, {}, 0};
-    FHeadings[1] = {Tr(GameWindowTexts::JewelsHeading), 80, {}, 0};
-    FHeadings[2] = {Tr(GameWindowTexts::LevelHeading), 150, {}, 0};
-    FHeadings[3] = {Tr(GameWindowTexts::NextHeading), 220, {}, 0};
+    FHeadings[0] = {Tr(GameWindowTexts::ScoreHeading), 10, {}, PanelPixels, 0};
+    FHeadings[1] = {Tr(GameWindowTexts::JewelsHeading), 80, {}, PanelPixels, 0};
+    FHeadings[2] = {Tr(GameWindowTexts::LevelHeading), 150, {}, PanelPixels, 0};
+    FHeadings[3] = {Tr(GameWindowTexts::NextHeading), 220, {}, PanelPixels, 0};
     SetDpi(FDpi);
 }
 
@@ -45,10 +30,11 @@ void TClientArea::SetDpi(TDpi dpi) {
     const wchar_t* face = PanelFace();
     FCounterFont = MakeFont(face, PanelPixels, dpi);
     const int ascent = Ascent(FCounterFont.Get());
-    const int room = Size().cx - (WellColumns * FCell + dpi(PanelLeft - WellColumns * CellSize));
+    const int room = PanelRoom();
     for (THeading& heading : FHeadings) {
         for (int pixels = PanelPixels; pixels >= SmallestHeadingPixels; --pixels) {
             heading.Font = MakeFont(face, pixels, dpi, true);
+            heading.Pixels = pixels;
             const int width = TextWidth(heading.Font.Get(), heading.Text.c_str(),
                                         static_cast<int>(heading.Text.size()));
             if (width <= room) {
@@ -60,6 +46,10 @@ void TClientArea::SetDpi(TDpi dpi) {
     if (FWindow != nullptr) {
         InvalidateRect(FWindow, nullptr, FALSE);
     }
+}
+
+int TClientArea::PanelRoom() const {
+    return Size().cx - (WellColumns * FCell + FDpi(PanelLeft - WellColumns * CellSize));
 }
 
 SIZE TClientArea::Size() const {

@@ -24,6 +24,10 @@ public:
     static constexpr int Width = 362;
     static constexpr int PanelLeft = 285;
     static constexpr int PreviewTop = 250;
+    // The headings and the counters: 20 pixels; a heading shrinks, down to
+    // 16, only where a translation would not fit its room.
+    static constexpr int PanelPixels = 20;
+    static constexpr int SmallestHeadingPixels = 16;
 
     explicit TClientArea(TPictures& pictures);
 
@@ -43,18 +47,25 @@ public:
     // The counters as they read now: score, jewels, level.
     const std::array<std::wstring, 3>& Counters() const { return FCounters; }
 
+    // A heading of the side panel: score, jewels, level, next.
+    struct THeading {
+        std::wstring Text;
+        int Top;
+        TFont Font;
+        int Pixels; // the font's character height at 96 dpi
+        int Drop;   // how far a smaller heading stands lower, to keep its line
+    };
+    const std::array<THeading, 4>& Headings() const { return FHeadings; }
+    // How wide the side panel's texts may be, from its left edge to the
+    // window's.
+    int PanelRoom() const;
+
     // Paints the part of the area in rect (WM_PAINT).
     void Paint(HDC dc, const RECT& rect);
     // Puts what changed on the screen now, before the game waits or sleeps.
     void Flush();
 
 private:
-    struct THeading {
-        std::wstring Text;
-        int Top;
-        TFont Font;
-        int Drop; // how far a smaller heading stands lower, to keep its line
-    };
     RECT CellRect(int col, int row) const;
     RECT PreviewRect(int place) const;
     void Invalidate(const RECT& rect);

@@ -1,6 +1,39 @@
 #include "win32/Fonts.h"
 
+#include "win32/Translate.h"
+
 #include <cwchar>
+#include <string>
+
+BYTE TextCharset() {
+    const std::string language = SpokenLanguage();
+    if (language.empty()) {
+        return DEFAULT_CHARSET;
+    }
+    // Every other language shipped is written in the Western code page.
+    const struct {
+        const char* Language;
+        UINT CodePage;
+        BYTE Charset;
+    } scripts[] = {
+        {"cs", 1250, EASTEUROPE_CHARSET},
+        {"pl", 1250, EASTEUROPE_CHARSET},
+        {"ru", 1251, RUSSIAN_CHARSET},
+    };
+    UINT codePage = 1252;
+    BYTE charset = ANSI_CHARSET;
+    for (const auto& script : scripts) {
+        if (language == script.Language) {
+            codePage = script.CodePage;
+            charset = script.Charset;
+        }
+    }
+    return GetACP() == codePage ? static_cast<BYTE>(DEFAULT_CHARSET) : charset;
+}
+
+const wchar_t* DialogFace() {
+    return TextCharset() == DEFAULT_CHARSET ? L"MS Sans Serif" : L"Microsoft Sans Serif";
+}
 
 TFont MakeFont(const wchar_t* face, int pixels, TDpi dpi, bool underline) {
     LOGFONTW font{};
@@ -8,7 +41,7 @@ TFont MakeFont(const wchar_t* face, int pixels, TDpi dpi, bool underline) {
     font.lfHeight = -dpi(pixels);
     font.lfWeight = FW_NORMAL;
     font.lfUnderline = underline ? TRUE : FALSE;
-    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfCharSet = TextCharset();
     font.lfOutPrecision = OUT_DEFAULT_PRECIS;
     font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     font.lfQuality = DEFAULT_QUALITY;
@@ -54,12 +87,24 @@ int TextWidth(HFONT font, const wchar_t* text, int length) {
     return size.cx;
 }
 
-int LineHeight(HFONT font) {
+namespace {
+
+TEXTMETRICW Metrics(HFONT font) {
     HDC screen = GetDC(nullptr);
     HGDIOBJ old = SelectObject(screen, font);
     TEXTMETRICW metrics{};
     GetTextMetricsW(screen, &metrics);
     SelectObject(screen, old);
     ReleaseDC(nullptr, screen);
-    return metrics.tmHeight;
+    return metrics;
+}
+
+} // namespace
+
+int LineHeight(HFONT font) {
+    return Metrics(font).tmHeight;
+}
+
+int Ascent(HFONT font) {
+    return Metrics(font).tmAscent;
 }

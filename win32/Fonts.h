@@ -8,8 +8,11 @@
 
 #include <utility>
 
-// The dialog face of the settings and high-scores windows.
-constexpr const wchar_t* DialogFace = L"MS Sans Serif";
+// The dialog face of the settings and high-scores windows: "MS Sans Serif",
+// a bitmap face that Windows has in the code page of its programs only. A
+// language that code page cannot write gets "Microsoft Sans Serif", the
+// same design drawn in outlines, with every letter the game's languages use.
+const wchar_t* DialogFace();
 
 // A font object, deleted when it goes.
 class TFont {
@@ -40,7 +43,15 @@ private:
     HFONT FFont = nullptr;
 };
 
-// face at a character height of pixels (at 96 dpi), scaled to dpi.
+// The character set the game's fonts are asked in: the system's own, unless
+// the code page of the system's programs cannot write the language spoken.
+// A bitmap face such as MS Sans Serif draws that one code page alone; a
+// Russian game on a Windows set up for the Western code page asks for
+// Cyrillic letters, and Windows gives a face that has them.
+BYTE TextCharset();
+
+// face at a character height of pixels (at 96 dpi), scaled to dpi, in the
+// language's character set.
 TFont MakeFont(const wchar_t* face, int pixels, TDpi dpi, bool underline = false);
 
 // The side panel's face: "MS Reference Sans Serif" where it is installed (it
@@ -52,3 +63,5 @@ const wchar_t* PanelFace();
 int TextWidth(HFONT font, const wchar_t* text, int length);
 // The height of a line of font, in pixels.
 int LineHeight(HFONT font);
+// How far font's characters reach above their baseline, in pixels.
+int Ascent(HFONT font);

@@ -1,6 +1,7 @@
 #include "win32/GameWindow.h"
 
 #include "frontend/WindowTexts.h"
+#include "store/GameSettings.h"
 #include "store/IniFile.h"
 #include "win32/ErrorBox.h"
 #include "win32/HighScoresWindow.h"
@@ -74,6 +75,8 @@ void TForm1::FormCreate() {
     TMemIniFile profile(ini.FileName(), {});
     ini.ReadSnapshot(profile);
     LoadSettings(profile);
+    FSoundOn = ReadSoundSwitch(profile);
+    CheckSoundItem(FMenu, FSoundOn);
     LoadHighScores(profile);
 }
 
@@ -236,6 +239,9 @@ void TForm1::Command(UINT item) {
     case mniSettings:
         RunCommand([this] { mniSettingsClick(); });
         break;
+    case mniSound:
+        RunCommand([this] { mniSoundClick(); });
+        break;
     }
 }
 
@@ -280,6 +286,9 @@ void TForm1::EndSession() {
 }
 
 void TForm1::PresenceChanged(bool changed) {
+    if (changed && FPresenceWatch) {
+        FPresenceWatch(FPresence.Present());
+    }
     if (changed && !FPresence.Present()) {
         RunCommand([this] { PauseIfPlaying(); });
     }
@@ -309,6 +318,19 @@ void TForm1::mniSettingsClick() {
     if (FSettings != nullptr) {
         FSettings->Toggle();
     }
+}
+
+void TForm1::mniSoundClick() {
+    // The sounds follow the check mark at once, whether or not the profile
+    // takes it; a failed write says so, as every failed write does.
+    const bool on = !FSoundOn;
+    FSoundOn = on;
+    CheckSoundItem(FMenu, on);
+    if (TSoundOutput* output = FSounds.Output()) {
+        output->SetOn(on);
+    }
+    TIniFile ini(ProfileFileName());
+    ini.WriteBatch([on](TCustomIniFile& profile) { WriteSoundSwitch(profile, on); });
 }
 
 void TForm1::mniKeysClick() {

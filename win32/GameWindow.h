@@ -11,6 +11,7 @@
 #include "win32/EventPump.h"
 #include "win32/GameView.h"
 #include "win32/HighScoreHost.h"
+#include "win32/PadGame.h"
 #include "win32/Pictures.h"
 
 #include <windows.h>
@@ -46,10 +47,25 @@ public:
     // The counters as the side panel shows them.
     const TClientArea& ClientArea() const { return FClient; }
 
+    // The window as a game controller acts on it.
+    TPadGame& PadGame() { return FPadGame; }
+    // Whether the player is at the game; watch is told each time the player
+    // comes or goes.
+    bool Present() const { return FPresence.Present(); }
+    void WatchPresence(std::function<void(bool present)> watch) {
+        FPresenceWatch = std::move(watch);
+    }
+    // The game's sounds go to output from now on (nullptr: none).
+    void SetSoundOutput(TSoundOutput* output) { FSounds.SetOutput(output); }
+    // The Options menu's sound switch, as the profile had it at start-up or
+    // the player has turned it since.
+    bool SoundOn() const { return FSoundOn; }
+
     void mniExitClick();
     void mniHighscoresClick();
     void mniKeysClick();
     void mniSettingsClick();
+    void mniSoundClick();
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -82,5 +98,8 @@ private:
     tForm2* FSettings = nullptr;
     TForm3* FHighScores = nullptr;
     TPresence FPresence;
+    std::function<void(bool)> FPresenceWatch;
     TFreshKeys FKeys;
+    TWindowPadGame FPadGame{*this};
+    bool FSoundOn = true;
 };

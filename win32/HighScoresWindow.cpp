@@ -42,7 +42,7 @@ TForm3::TForm3(HINSTANCE instance, HWND gameWindow, const THighScoreTable& table
                               ClientSize.cx, ClientSize.cy, FOwner, nullptr, instance, this);
     strngrdHS =
         std::make_unique<TStringGrid>(instance, FHandle, std::vector<int>{34, 206, 80, 79}, 11, 24,
-                                      TStringGrid::TLook{DialogFace, 18, RGB(0, 0, 128)});
+                                      TStringGrid::TLook{DialogFace(), 18, RGB(0, 0, 128)});
     LayOut(DpiOf(FHandle));
     // Esc closes it, as it closes a dialog: the window has no button.
     LeadLikeDialog(FHandle);

@@ -24,6 +24,7 @@ HMENU CreateMainMenu() {
     HMENU options = CreatePopupMenu();
     Append(options, mniKeys, GameWindowTexts::Keys);
     Append(options, mniSettings, GameWindowTexts::Settings);
+    Append(options, mniSound, GameWindowTexts::Sound);
 
     HMENU bar = CreateMenu();
     AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(game), Tr(GameWindowTexts::Game).c_str());
@@ -39,4 +40,8 @@ void EnableGameMenu(HMENU menu, bool gameRunning) {
     EnableMenuItem(menu, mniNew, gameRunning ? off : on);
     EnableMenuItem(menu, mniPause, gameRunning ? on : off);
     EnableMenuItem(menu, mniAbort, gameRunning ? on : off);
+}
+
+void CheckSoundItem(HMENU menu, bool on) {
+    CheckMenuItem(menu, mniSound, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
 }

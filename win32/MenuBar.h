@@ -14,6 +14,7 @@ enum TMenuItem : UINT {
     mniExit,
     mniKeys,
     mniSettings,
+    mniSound,
 };
 
 // The bar, with Pause and Abort off, as no game runs yet.
@@ -21,3 +22,6 @@ HMENU CreateMainMenu();
 
 // New game off and Pause, Abort on while a game runs; the reverse otherwise.
 void EnableGameMenu(HMENU menu, bool gameRunning);
+
+// The check mark of Options > Sound: on while the game's sounds are.
+void CheckSoundItem(HMENU menu, bool on);

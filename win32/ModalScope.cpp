@@ -27,6 +27,17 @@ BOOL CALLBACK CloseIfModalBox(HWND window, LPARAM) {
     return TRUE;
 }
 
+BOOL CALLBACK FindModalBoxUp(HWND window, LPARAM found) {
+    // A box under another box is disabled by it.
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    if (std::wcscmp(name, L"#32770") == 0 && IsWindowVisible(window) && IsWindowEnabled(window)) {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 } // namespace
 
 TModalScope::TModalScope(HWND owner) {
@@ -47,4 +58,10 @@ TModalScope::~TModalScope() {
 
 void CloseModalBoxes() {
     EnumThreadWindows(GetCurrentThreadId(), CloseIfModalBox, 0);
+}
+
+HWND ModalBoxUp() {
+    HWND found = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindModalBoxUp, reinterpret_cast<LPARAM>(&found));
+    return found;
 }

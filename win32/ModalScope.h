@@ -25,3 +25,7 @@ private:
 // Closes the modal boxes that are up (the key help, the name prompt, an error
 // box) as their close box does: the program is ending.
 void CloseModalBoxes();
+
+// The modal box that takes the player's input now (of the key help, the name
+// prompt and an error box, the one on top), or nullptr while none is up.
+HWND ModalBoxUp();

@@ -8,7 +8,10 @@
 #include "win32/ErrorBox.h"
 #include "win32/Translate.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace {
@@ -19,6 +22,10 @@ constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD ExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
 constexpr SIZE ClientSize{346, 188};
 constexpr int FontPixels = 14;
+// A translation too long for its place at 14 pixels is drawn at the largest
+// size that fits, down to this one (MS Sans Serif's next smaller size).
+// English always fits.
+constexpr int SmallestFontPixels = 11;
 
 // Neither button is the window's default or cancel button: the dialog
 // manager's Enter (IDOK) and Esc (IDCANCEL) are told apart from them.
@@ -53,6 +60,32 @@ std::wstring WindowText(HWND window) {
     text.resize(
         static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
+}
+
+// The largest font from FontPixels down to SmallestFontPixels in which
+// fits holds; the smallest when it holds in none.
+TFont FittingFont(TDpi dpi, const std::function<bool(HFONT)>& fits) {
+    for (int pixels = FontPixels;; --pixels) {
+        TFont font = MakeFont(DialogFace(), pixels, dpi);
+        if (pixels == SmallestFontPixels || fits(font.Get())) {
+            return font;
+        }
+    }
+}
+
+// Whether the buttons' labels fit them in font, as the buttons measure them.
+bool ButtonsFit(HFONT font, std::initializer_list<HWND> buttons) {
+    for (HWND button : buttons) {
+        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        SIZE ideal{};
+        RECT place{};
+        SendMessageW(button, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal));
+        GetClientRect(button, &place);
+        if (ideal.cx > place.right) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -121,7 +154,7 @@ void tForm2::CreateControls(HINSTANCE instance) {
 
 void tForm2::LayOut(TDpi dpi) {
     FDpi = dpi;
-    FFont = MakeFont(DialogFace, FontPixels, dpi);
+    FFont = MakeFont(DialogFace(), FontPixels, dpi);
     SetClientSize(FHandle, {dpi(ClientSize.cx), dpi(ClientSize.cy)}, dpi);
     auto place = [&](HWND control, const TPlace& at) {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FFont.Get()), FALSE);
@@ -133,16 +166,37 @@ void tForm2::LayOut(TDpi dpi) {
     place(chkNext, NextPlace);
     place(btnCancel, CancelPlace);
     place(btnOk, OkPlace);
+    FNextFont = FittingFont(dpi, [this](HFONT font) { return ButtonsFit(font, {chkNext}); });
+    FButtonFont = FittingFont(dpi, [this](HFONT font) {
+        return ButtonsFit(font, {btnCancel, btnOk});
+    });
+    SendMessageW(chkNext, WM_SETFONT, reinterpret_cast<WPARAM>(FNextFont.Get()), TRUE);
+    SendMessageW(btnCancel, WM_SETFONT, reinterpret_cast<WPARAM>(FButtonFont.Get()), TRUE);
+    SendMessageW(btnOk, WM_SETFONT, reinterpret_cast<WPARAM>(FButtonFont.Get()), TRUE);
+
+    // The three captions in one size, clear of the scroll bars to their right.
     const HWND labels[3] = {lblHeight, lblLvlChg, lblSpeed};
+    const int room = dpi(BarPlaces[0].X) - 2 - dpi(LabelLeft);
+    FLabelFont = FittingFont(dpi, [&](HFONT font) {
+        for (HWND label : labels) {
+            const std::wstring text = WindowText(label);
+            if (TextWidth(font, text.c_str(), static_cast<int>(text.size())) > room) {
+                return false;
+            }
+        }
+        return true;
+    });
     const HWND values[3] = {lblHeightV, lblLvlChgV, lblSpeedV};
     for (int i = 0; i < 3; ++i) {
-        SendMessageW(labels[i], WM_SETFONT, reinterpret_cast<WPARAM>(FFont.Get()), FALSE);
+        SendMessageW(labels[i], WM_SETFONT, reinterpret_cast<WPARAM>(FLabelFont.Get()), FALSE);
         SendMessageW(values[i], WM_SETFONT, reinterpret_cast<WPARAM>(FFont.Get()), FALSE);
         const std::wstring text = WindowText(labels[i]);
-        // A label is as large as its text.
-        MoveWindow(labels[i], dpi(LabelLeft), dpi(LabelTops[i]),
-                   TextWidth(FFont.Get(), text.c_str(), static_cast<int>(text.size())),
-                   LineHeight(FFont.Get()), TRUE);
+        // A label is as large as its text; a smaller one stands lower, on
+        // the line of its value.
+        MoveWindow(labels[i], dpi(LabelLeft),
+                   dpi(LabelTops[i]) + Ascent(FFont.Get()) - Ascent(FLabelFont.Get()),
+                   TextWidth(FLabelFont.Get(), text.c_str(), static_cast<int>(text.size())),
+                   LineHeight(FLabelFont.Get()), TRUE);
     }
     for (HWND bar : {scrlHeight, scrlLvlChg, scrlSpeed}) {
         Changed(bar, Position(bar));

@@ -72,5 +72,10 @@ private:
     HWND FHandle = nullptr;
     HWND FFocus = nullptr; // the control that has the focus while the window is active
     TDpi FDpi;
-    TFont FFont;
+    TFont FFont; // the values'
+    // The captions' fonts: smaller than the values' where a translation
+    // would not fit its place.
+    TFont FLabelFont;
+    TFont FNextFont;
+    TFont FButtonFont;
 };

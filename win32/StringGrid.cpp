@@ -10,7 +10,6 @@ namespace {
 constexpr const wchar_t* ClassName = L"Brindlex.TStringGrid";
 constexpr int Border = 1;
 constexpr int Line = 1;
-constexpr int TextIndent = 2;
 
 bool Pressed(int key) {
     return (GetKeyState(key) & 0x8000) != 0;

@@ -41,13 +41,17 @@ public:
     POINT Current() const { return FCurrent; }
     RECT Selection() const;
 
+    // Where a cell lies in the grid, without the line after it; its text
+    // stands TextIndent pixels in from its left and top, in Font().
+    RECT CellRect(int col, int row) const;
+    static constexpr int TextIndent = 2;
+    HFONT Font() const { return FFont.Get(); }
+
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     int ColLeft(int col) const;
-    // Where a cell lies in the grid, without the line after it.
-    RECT CellRect(int col, int row) const;
     // The cell at a point, or (-1, -1) for a line, the border or outside.
     POINT CellAt(POINT point) const;
     // The cell nearest to a point, even outside the grid, while dragging.

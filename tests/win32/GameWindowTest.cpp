@@ -96,15 +96,16 @@ TEST_F(GameWindowTest, TheMenuBarHasItsCaptionsAccessLettersAndStates) {
     EXPECT_TRUE(GetMenuState(game, 3, MF_BYPOSITION) & MF_SEPARATOR);
     EXPECT_TRUE(GetMenuState(game, 5, MF_BYPOSITION) & MF_SEPARATOR);
     HMENU options = GetSubMenu(bar, 1);
-    ASSERT_EQ(GetMenuItemCount(options), 2);
+    ASSERT_EQ(GetMenuItemCount(options), 3);
     EXPECT_EQ(MenuText(options, 0), L"&Keys");
     EXPECT_EQ(MenuText(options, 1), L"&Settings");
+    EXPECT_EQ(MenuText(options, 2), L"S&ound");
 
     // No game yet: New on, Pause and Abort off; a game reverses them.
     EXPECT_TRUE(Enabled(bar, mniNew));
     EXPECT_FALSE(Enabled(bar, mniPause));
     EXPECT_FALSE(Enabled(bar, mniAbort));
-    for (UINT item : {mniHighscores, mniExit, mniKeys, mniSettings}) {
+    for (UINT item : {mniHighscores, mniExit, mniKeys, mniSettings, mniSound}) {
         EXPECT_TRUE(Enabled(bar, item));
     }
     EnableGameMenu(bar, true);

@@ -18,12 +18,6 @@ class TDeviceWatch;
 class TGamePads;
 class TPlayerPresence;
 
-// A pad SDL knows no device file of (SDL's virtual pads) is read this often
-// during a game, and a quarter as often outside one, where a press can only
-// start a game or answer a dialog.
-constexpr int PadPollInterval = 8;
-constexpr int PadIdlePollInterval = 32;
-
 class TController : public QObject, private TPadListener {
 public:
     // Watches for a pad's device file once the event loop runs, so the

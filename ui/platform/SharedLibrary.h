@@ -9,7 +9,10 @@ class TSharedLibrary {
 public:
     // Loads the library by its file name; nullptr, with the system's reason,
     // when it cannot be loaded. The library stays loaded while the object
-    // lives.
+    // lives; one kept for the rest of the run is released, never destroyed:
+    // unloaded by the destructors of statics at exit, its threads would run
+    // on in unmapped code, and the sanitizer build's leak check would take
+    // everything its globals hold for leaks.
     static std::unique_ptr<TSharedLibrary> Open(const char* name, std::string& reason);
     // The library as the program has it already, without loading it:
     // nullptr when it is not loaded.

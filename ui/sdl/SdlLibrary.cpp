@@ -49,7 +49,7 @@ bool TakeAll(const TSharedLibrary& library, TSdl& sdl, std::string& reason) {
 // may ask at the same moment.
 std::mutex gLock;
 TSdl gSdl{};
-std::unique_ptr<TSharedLibrary> gLoaded;
+const TSharedLibrary* gLoaded = nullptr;
 
 } // namespace
 
@@ -69,6 +69,6 @@ const TSdl* LoadSdl(std::string& reason) {
         return nullptr;
     }
     // Kept for the rest of the run: SDL keeps threads and state of its own.
-    gLoaded = std::move(library);
+    gLoaded = library.release();
     return &sdl;
 }

@@ -22,7 +22,7 @@ bool Take(const TSharedLibrary& library, const char* name, TFunction& function,
 
 const TMixer* LoadMixer(std::string& reason) {
     static TMixer mixer{};
-    static std::unique_ptr<TSharedLibrary> loaded;
+    static const TSharedLibrary* loaded = nullptr;
     if (loaded) {
         return &mixer;
     }
@@ -42,6 +42,6 @@ const TMixer* LoadMixer(std::string& reason) {
         return nullptr;
     }
     // Kept for the rest of the run: the sounds loaded through it live as long.
-    loaded = std::move(library);
+    loaded = library.release();
     return &mixer;
 }

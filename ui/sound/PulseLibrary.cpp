@@ -24,7 +24,7 @@ bool Take(const TSharedLibrary& library, const char* name, TFunction& function,
 
 const TPulseLibrary* LoadPulseLibrary(std::string& reason) {
     static TPulseLibrary pulse{};
-    static std::unique_ptr<TSharedLibrary> loaded;
+    static const TSharedLibrary* loaded = nullptr;
     if (loaded) {
         return &pulse;
     }
@@ -72,6 +72,6 @@ const TPulseLibrary* LoadPulseLibrary(std::string& reason) {
     }
     // Kept for the rest of the run: the sound that stops is likely to start
     // again.
-    loaded = std::move(library);
+    loaded = library.release();
     return &pulse;
 }
