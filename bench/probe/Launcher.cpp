@@ -53,6 +53,18 @@ bool CountersPainted(const App& app) {
     return all;
 }
 
+// A size of /proc/PID/status, in kB; -1 where the process has none.
+long StatusKb(pid_t pid, const std::string& field) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) {
+            return std::stol(line.substr(field.size()));
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 void WriteProfile(const std::string& program, int height, int speed) {
@@ -67,7 +79,10 @@ void WriteProfile(const std::string& program, int height, int speed) {
     }
 }
 
-App Launch(const std::string& program) {
+namespace {
+
+// Starts a program and waits for its window, named title, to be mapped.
+App StartAndMap(const std::string& program, const std::string& title) {
     App app;
     const Window root = DefaultRootWindow(Dpy);
     XSelectInput(Dpy, root, SubstructureNotifyMask);
@@ -84,19 +99,27 @@ App Launch(const std::string& program) {
             XEvent ev;
             XNextEvent(Dpy, &ev);
             if (ev.type == MapNotify && ev.xmap.event == root &&
-                WindowName(ev.xmap.window) == "Brindlex") {
+                WindowName(ev.xmap.window) == title) {
                 app.mapMs = NowMs();
                 app.win = ev.xmap.window;
             }
         }
         if (app.win == 0) {
             if (NowMs() > deadline) {
-                Fail("the game window did not appear");
+                Fail("the window \"" + title + "\" did not appear");
             }
             SleepMs(0.1);
         }
     }
     XSelectInput(Dpy, root, NoEventMask);
+    return app;
+}
+
+} // namespace
+
+App Launch(const std::string& program) {
+    App app = StartAndMap(program, "Brindlex");
+    const double deadline = app.forkMs + 10000;
     Window rootRet;
     int x, y;
     unsigned w, h, border, depth;
@@ -111,6 +134,10 @@ App Launch(const std::string& program) {
     }
     app.paintMs = NowMs();
     return app;
+}
+
+App LaunchFloor(const std::string& program) {
+    return StartAndMap(program, "Brindlex floor");
 }
 
 void Focus(const App& app) {
@@ -145,14 +172,11 @@ void Close(App& app) {
 }
 
 long VmHWMkB(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return -1;
+    return StatusKb(pid, "VmHWM:");
+}
+
+long VmRSSkB(pid_t pid) {
+    return StatusKb(pid, "VmRSS:");
 }
 
 std::pair<double, double> CpuTime(pid_t pid) {

@@ -21,11 +21,14 @@ struct App {
 void WriteProfile(const std::string& program, int height, int speed);
 // Starts the game and waits for its window to be mapped and painted.
 App Launch(const std::string& program);
+// Starts the bench's bare Qt window and waits for it to be mapped.
+App LaunchFloor(const std::string& program);
 void Focus(const App& app);
 // As the window manager's close button would: no game runs, nothing is written.
 void Close(App& app);
 
 long VmHWMkB(pid_t pid);
+long VmRSSkB(pid_t pid);
 // Processor time of every thread of the process: nanoseconds on the CPU
 // (schedstat), and utime + stime in clock ticks (stat).
 std::pair<double, double> CpuTime(pid_t pid);

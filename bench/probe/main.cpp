@@ -5,7 +5,9 @@
 // Usage: probe PROGRAM OUT-DIR [PHASES]
 //   PROGRAM   the game; its profile Brindlex.ini is written beside it
 //   OUT-DIR   where the sample files go
-//   PHASES    of "startup keys steps cascade cpu sound" (all but sound)
+//   PHASES    of "startup floor keys steps cascade cpu sound" (all but sound)
+// The floor phase starts the bench's bare Qt window (PROBE_FLOOR, its path)
+// in turn with the game.
 // The sound phase needs a PulseAudio server whose default sink is a null
 // sink (PULSE_SERVER), which the game plays to and parec records.
 #include "bench/probe/Clock.h"
@@ -37,6 +39,36 @@ void WriteSamples(const std::string& name, const std::vector<double>& values) {
 
 namespace {
 
+// Figure 6 against its floor: the game and a bare Qt window of its size,
+// started in turn so that both meet the machine in the same state; the first
+// round warms the caches. Memory is read two seconds after the map, once
+// both have settled.
+void FloorPhase(const std::string& program) {
+    const char* floor = std::getenv("PROBE_FLOOR");
+    if (floor == nullptr) {
+        Fail("the floor phase needs PROBE_FLOOR, the bare window's path");
+    }
+    WriteProfile(program, 0, 10);
+    std::vector<double> gameMap, floorMap, gameRss, floorRss;
+    for (int round = 0; round <= 9; ++round) {
+        for (const bool bare : {false, true}) {
+            App app = bare ? LaunchFloor(floor) : Launch(program);
+            SleepMs(2000);
+            const double rss = static_cast<double>(VmRSSkB(app.pid)) / 1024;
+            if (round > 0) {
+                (bare ? floorMap : gameMap).push_back(app.mapMs - app.forkMs);
+                (bare ? floorRss : gameRss).push_back(rss);
+            }
+            Close(app);
+            SleepMs(100);
+        }
+    }
+    WriteSamples("floor_game_map", gameMap);
+    WriteSamples("floor_bare_map", floorMap);
+    WriteSamples("floor_game_rss_mb", gameRss);
+    WriteSamples("floor_bare_rss_mb", floorRss);
+}
+
 void Run(const std::string& program, const std::string& phases) {
     Reader(); // the pictures, before any time is taken
     std::vector<double> hwm;
@@ -56,6 +88,9 @@ void Run(const std::string& program, const std::string& phases) {
         }
         WriteSamples("startup_map", map);
         WriteSamples("startup_paint", paint);
+    }
+    if (has("floor")) {
+        FloorPhase(program);
     }
     if (has("keys") || has("steps")) {
         WriteProfile(program, 0, 10);
@@ -108,7 +143,7 @@ int main(int argc, char** argv) {
     }
     const std::string program = argv[1];
     OutDir = argv[2];
-    const std::string phases = argc > 3 ? argv[3] : "startup keys steps cascade cpu";
+    const std::string phases = argc > 3 ? argv[3] : "startup floor keys steps cascade cpu";
     if (const char* poll = std::getenv("PROBE_POLL_MS")) {
         PollMs = std::atof(poll);
     }
