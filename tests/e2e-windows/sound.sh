@@ -25,17 +25,18 @@ source "$(dirname "$0")/../lib/winesession.sh"
 source "$(dirname "$0")/../lib/screen.sh"
 source "$(dirname "$0")/../lib/soundserver.sh"
 
-# Seed 1 deals, ten rows high, a well that already holds lines of three:
-# whichever cell the trio lands on, the landing's cascade takes them.
+# Seed 1 deals, seven rows high, a well that already holds a line of three
+# (1 1 1 in its top row): wherever the trio lands, the landing's cascade
+# takes it.
 seed=1
-dealt "$seed" 10 564
+dealt "$seed" 7 114
 game_copy "$exe"
 
 # Ten full rows at the slowest speed; a table no score of these games
 # enters, so that no prompt comes up.
 profile_settings() { # extra lines
     {
-        printf '[Settings]\r\nStarting_Height=10\r\nSpeed=1\r\n'
+        printf '[Settings]\r\nStarting_Height=7\r\nSpeed=1\r\n'
         for line in "$@"; do printf '%s\r\n' "$line"; done
         printf '[HighScores]\r\n'
         for n in 1 2 3 4 5 6 7 8 9 10; do printf 'Name%d=Best\r\nScore%d=99999\r\nJewels%d=99\r\n' $n $n $n; done
@@ -83,6 +84,8 @@ wait_heard() { # n what [min]
 }
 
 gone_process() { ! alive "$1"; }
+# A stream of the game's plays into the server: its sound device is open.
+device_open() { [ -n "$(pactl list short sink-inputs 2>/dev/null)" ]; }
 close_game() {
     give_keyboard "$window"
     xdotool key alt+F4
@@ -98,16 +101,22 @@ start_game() { # what
 profile_settings
 open_game BRINDLEX_TEST_SEED=$seed
 start_game "sound on"
+# The first move opens the sound device. Where opening takes longer than a
+# tick may wait (Wine's XAudio2 on a loaded machine), that tick is dropped,
+# as the game drops every sound it cannot start at once; the device then
+# stays open a while for the next. So the test listens once it is open.
+xdotool key Left
+wait_until 60 "the first move did not open the sound device" device_open
 record
-# The first tick may come later than the others, as the device opens for it.
 xdotool key Left
-wait_heard 1 "the first move's tick"
+wait_heard 1 "the second move's tick"
 xdotool key Left
-wait_heard 2 "the second move's tick"
+wait_heard 2 "the third move's tick"
 xdotool key ctrl
 wait_heard 3 "the rotation's tick"
-# Three rows down the trio rests on the tenth row and lands at the next step.
-xdotool key Down Down Down
+# Six rows down the trio rests on the seventh row and lands at the next step;
+# falling by itself it would take ten steps of the slowest speed.
+xdotool key Down Down Down Down Down Down
 wait_heard 4 "the landing"
 xdotool key Escape
 expect_well "Esc: the game did not end with its stripes" "$(end_stripes)"

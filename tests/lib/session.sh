@@ -58,13 +58,14 @@ fail() {
 }
 
 within() { # seconds command...
-    local tries=$(($1 * 10))
+    # Bounded by the clock, not by a count of tries: a check that itself
+    # takes a while on a loaded machine must not stretch the bound.
+    local deadline=$((SECONDS + $1))
     shift
-    for (( ; tries > 0; tries--)); do
-        "$@" && return 0
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
         sleep 0.1
     done
-    return 1
 }
 wait_until() { # seconds what command...
     local seconds=$1 what=$2
