@@ -32,7 +32,7 @@ seed=1
 dealt "$seed" 7 114
 game_copy "$exe"
 
-# Ten full rows at the slowest speed; a table no score of these games
+# Seven full rows at the slowest speed; a table no score of these games
 # enters, so that no prompt comes up.
 profile_settings() { # extra lines
     {
@@ -115,7 +115,7 @@ wait_heard 2 "the third move's tick"
 xdotool key ctrl
 wait_heard 3 "the rotation's tick"
 # Six rows down the trio rests on the seventh row and lands at the next step;
-# falling by itself it would take ten steps of the slowest speed.
+# falling by itself it would take seven steps of the slowest speed.
 xdotool key Down Down Down Down Down Down
 wait_heard 4 "the landing"
 xdotool key Escape
