@@ -9,17 +9,17 @@ std::vector<int16_t> ClipSamples(const void* wav, size_t size, int rate, std::st
     if (sdl == nullptr) {
         return {};
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec stored{}; // the clip's format as the file holds it
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (sdl->LoadWAV_RW(sdl->RWFromConstMem(wav, static_cast<int>(size)), 1, &spec, &data,
+    if (sdl->LoadWAV_RW(sdl->RWFromConstMem(wav, static_cast<int>(size)), 1, &stored, &data,
                         &length) == nullptr) {
         reason = sdl->GetError();
         return {};
     }
     SDL_AudioCVT convert{};
-    if (sdl->BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, rate) <
-        0) {
+    if (sdl->BuildAudioCVT(&convert, stored.format, stored.channels, stored.freq, AUDIO_S16SYS, 1,
+                           rate) < 0) {
         reason = sdl->GetError();
         sdl->FreeWAV(data);
         return {};
