@@ -19,9 +19,11 @@ point() { # x y
     xdotool mousemove 1200 850 mousemove "$1" "$2"
 }
 park() { point 1023 767; } # the pointer where no window is drawn over it
-# "X Y WIDTH HEIGHT" of what differs from the empty desktop: the window.
+# "X Y WIDTH HEIGHT" of what differs from the empty desktop: the window. The
+# pointer, parked in the corner, is not part of it.
 frame() { # file
-    convert "$work/empty.png" "$1" -compose difference -composite -threshold 3% \
+    convert "$work/empty.png" "$1" -compose difference -composite \
+        -fill black -draw "$POINTER_CORNER" -threshold 3% \
         -format '%@' info: 2>/dev/null | awk -F'[x+]' '$1 > 0 {print $3, $4, $1, $2}'
 }
 # Sets x, y, width and height from a new screenshot.

@@ -5,8 +5,11 @@
 # pointer can leave it. On top of session.sh, which see:
 #   start_session            Xvfb (1280 x 900; exports DISPLAY) and in it
 #                            weston with one 1024 x 768 output and a plain
-#                            desktop of one colour, 204060; the pointer at
-#                            its bottom-right corner
+#                            desktop of one colour, 204060, in
+#                            $work/empty.png; the pointer at its bottom-right
+#                            corner, where weston draws it when it likes: a
+#                            comparison with empty.png leaves out POINTER_CORNER
+#                            (an -draw rectangle)
 #   open_game [VAR=VALUE...] the game of $game on $profile, natively on
 #                            Wayland, with these in its environment and its
 #                            errors in $work/game.err. Sets app_pid
@@ -36,6 +39,7 @@ session_command() {
     return 0
 }
 
+POINTER_CORNER='rectangle 992,736 1023,767'
 shot() { # file
     import -window root -crop 1024x768+0+0 +repage "$1"
 }
@@ -43,9 +47,21 @@ weston_up() {
     alive "$1" || fail "weston did not start"
     [ -S "$work/run/wl-test" ]
 }
+# The empty desktop, once weston has drawn all of it: its middle and three
+# corners in the desktop's colour (the fourth holds the pointer), and the
+# same picture as the last look.
 desktop_drawn() {
-    shot "$work/empty.png" &&
-        [ "$(convert "$work/empty.png" -format '%[hex:p{512,384}]' info:)" = 204060 ]
+    local corners
+    shot "$work/desktop.png" || return 1
+    corners=$(convert "$work/desktop.png" \
+        -format '%[hex:p{512,384}] %[hex:p{0,0}] %[hex:p{1023,0}] %[hex:p{0,767}]' info:)
+    if [ "$corners" = "204060 204060 204060 204060" ] && [ -f "$work/empty.png" ] &&
+        compare -metric AE "$work/empty.png" "$work/desktop.png" null: >/dev/null 2>&1; then
+        return 0
+    fi
+    mv "$work/desktop.png" "$work/empty.png"
+    sleep 0.2
+    return 1
 }
 start_session() {
     Xvfb -displayfd 4 -screen 0 1280x900x24 -nolisten tcp -noreset 4>"$work/display" 2>/dev/null &
