@@ -52,11 +52,7 @@ TForm1::TForm1(std::string profileFile)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QIcon icon;
-    for (int size : {16, 24, 32, 64}) {
-        icon.addFile(QStringLiteral(":/pictures/icon%1.png").arg(size), QSize(size, size));
-    }
-    setWindowIcon(icon);
+    setWindowIcon(GameIcon());
 
     FClient = new TClientArea(this);
     setCentralWidget(FClient);

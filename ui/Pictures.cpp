@@ -1,12 +1,30 @@
 #include "ui/Pictures.h"
 
+#include <QImageReader>
+#include <QPixmap>
+
 #include <array>
 #include <memory>
 
+// The pictures are a resource of this library; naming it keeps the linker
+// from dropping it.
+static void InitPictureResource() {
+    Q_INIT_RESOURCE(pictures);
+}
+
 namespace {
 
+// Read by Qt's own reader for the format. Left to find the format itself, Qt
+// loads every image plugin it has (and libjpeg with one) to ask each whether
+// it reads the file, which the game paid for at every start.
+QImage ReadBuiltIn(const QString& path, const char* format) {
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage Load(const QString& path) {
-    QImage image(path);
+    QImage image = ReadBuiltIn(path, "bmp");
     // Kept in the format the screen is painted in, so drawing is a plain copy.
     image = image.convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(1.0);
@@ -19,14 +37,29 @@ const TQtPicture* JewelPictures[JewelKinds + 1];
 const TQtPicture* VanishFrames[VanishFrameCount];
 
 TQtPicture::TQtPicture(const QString& name)
-    : FSingle(Load(QStringLiteral(":/pictures/%1.bmp").arg(name))),
-      FDouble(Load(QStringLiteral(":/pictures/%1@2x.bmp").arg(name))) {}
+    : FName(name), FSingle(Load(QStringLiteral(":/pictures/%1.bmp").arg(name))) {}
 
-// The pictures are a resource of this library; naming it keeps the linker
-// from dropping it.
-static void InitPictureResource() {
-    Q_INIT_RESOURCE(pictures);
+const QImage& TQtPicture::For(qreal devicePixelRatio) const {
+    if (devicePixelRatio <= 1.25) {
+        return FSingle;
+    }
+    // Most screens never need the large drawings: they are read on first use.
+    if (FDouble.isNull()) {
+        FDouble = Load(QStringLiteral(":/pictures/%1@2x.bmp").arg(FName));
+    }
+    return FDouble;
 }
+
+QIcon GameIcon() {
+    InitPictureResource();
+    QIcon icon;
+    for (int size : {16, 24, 32, 64}) {
+        icon.addPixmap(QPixmap::fromImage(
+            ReadBuiltIn(QStringLiteral(":/pictures/icon%1.png").arg(size), "png")));
+    }
+    return icon;
+}
+
 
 void LoadPictureTables() {
     InitPictureResource();

@@ -5,19 +5,19 @@
 #include "core/GameState.h"
 #include "core/GameView.h"
 
+#include <QIcon>
 #include <QImage>
 
 class TQtPicture {
 public:
     explicit TQtPicture(const QString& name);
     // The drawing for a surface of the given device pixel ratio.
-    const QImage& For(qreal devicePixelRatio) const {
-        return devicePixelRatio > 1.25 ? FDouble : FSingle;
-    }
+    const QImage& For(qreal devicePixelRatio) const;
 
 private:
-    QImage FSingle; // 46 x 46
-    QImage FDouble; // 92 x 92, for high-density screens
+    QString FName;
+    QImage FSingle;         // 46 x 46
+    mutable QImage FDouble; // 92 x 92, for high-density screens, once asked for
 };
 
 // [0] the blank cell, [1..6] the jewels.
@@ -28,6 +28,9 @@ extern const TQtPicture* VanishFrames[VanishFrameCount];
 // Fills JewelPictures with the blank cell and the six jewels, and
 // VanishFrames with the seven frames.
 void LoadPictureTables();
+
+// The window icon, in the sizes a desktop asks for.
+QIcon GameIcon();
 
 // The picture of a cell, from the tables.
 const TQtPicture* PictureOf(TCellPicture picture);
