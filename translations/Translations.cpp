@@ -36,8 +36,12 @@ QStringList ShippedLanguages() {
     QStringList languages;
     const QString prefix = QStringLiteral("brindlex_");
     const QString suffix = QStringLiteral(".qm");
-    for (const QString& file : QDir(GameFolder).entryList({prefix + u'*' + suffix})) {
-        languages << file.mid(prefix.size()).chopped(suffix.size());
+    // Matched by hand: a name filter is a regular expression, compiled at
+    // every start for this one list.
+    for (const QString& file : QDir(GameFolder).entryList(QDir::Files, QDir::Name)) {
+        if (file.startsWith(prefix) && file.endsWith(suffix)) {
+            languages << file.mid(prefix.size()).chopped(suffix.size());
+        }
     }
     return languages;
 }
