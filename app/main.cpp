@@ -1,5 +1,6 @@
-// Brindlex: the command line is answered first; then start-up creates the three windows in order,
-// then runs the event loop until the game window is closed.
+// Brindlex: the command line is answered first; then start-up creates the game window (the settings
+// and high-scores windows are made when first opened), then runs the event loop until the game
+// window is closed.
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/DesktopFont.h"
@@ -39,9 +40,13 @@ int main(int argc, char** argv) {
     // The settings window saves to the profile the game window reads and
     // saves, wherever that lies at the moment.
     const auto profilePath = [form1] { return form1->ProfileFileName(); };
-    auto* form2 = new tForm2(*form1, profilePath, form1);
-    auto* form3 = new TForm3(*form1);
-    form1->SetSecondaryWindows(form2, form3);
+    std::unique_ptr<TForm3> form3; // a window of its own
+    form1->SetSecondaryWindows(
+        [form1, profilePath] { return new tForm2(*form1, profilePath, form1); },
+        [form1, &form3] {
+            form3 = std::make_unique<TForm3>(*form1);
+            return form3.get();
+        });
     new TController(form1->PadGame(), *form1->Presence(), form1); // owned by the window
     auto sounds = std::make_unique<TSoundEffects>(form1->SoundOn());
     form1->SetSoundOutput(sounds.get());
@@ -61,7 +66,7 @@ int main(int argc, char** argv) {
     const int result = TApplication::exec();
     form1->SetSoundOutput(nullptr);
     sounds.reset();
-    delete form3; // a window of its own
+    form3.reset();
     delete form1; // and the settings window it owns
     // Qt 6.4's Wayland plugin can deadlock as it takes down its connection
     // (two of its threads wait for each other), which leaves a process without

@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
     auto* settings = new tForm2(
         form, [&form] { return form.ProfileFileName(); }, &form);
     const auto scores = std::make_unique<TForm3>(form); // a window of its own
-    form.SetSecondaryWindows(settings, scores.get());
+    form.SetSecondaryWindows([settings] { return settings; }, [&scores] { return scores.get(); });
     auto* controller = new TController(form.PadGame(), *form.Presence(), &form);
 
     std::unique_ptr<VirtualPad> pad;

@@ -154,9 +154,9 @@ void TForm1::CreateLabels() {
     lblNext = MakeLabel(FClient, "lblNext", Tr(GameWindowTexts::NextHeading), 285, 220, true);
 }
 
-void TForm1::SetSecondaryWindows(QWidget* settings, QWidget* highScores) {
-    FSettingsWindow = settings;
-    FHighScoresWindow = highScores;
+void TForm1::SetSecondaryWindows(TWindowMaker settings, TWindowMaker highScores) {
+    FMakeSettingsWindow = std::move(settings);
+    FMakeHighScoresWindow = std::move(highScores);
 }
 
 void TForm1::RunCommand(const std::function<void()>& command) {
@@ -205,7 +205,12 @@ void TForm1::mniExitClick() {
 
 namespace {
 
-void Toggle(QWidget* window) {
+// Shows a hidden window, hides a shown one; makes it first if it is not
+// made yet.
+void Toggle(QWidget*& window, const TForm1::TWindowMaker& make) {
+    if (window == nullptr && make) {
+        window = make();
+    }
     if (window == nullptr) {
         return;
     }
@@ -221,11 +226,11 @@ void Toggle(QWidget* window) {
 } // namespace
 
 void TForm1::mniHighscoresClick() {
-    Toggle(FHighScoresWindow);
+    Toggle(FHighScoresWindow, FMakeHighScoresWindow);
 }
 
 void TForm1::mniSettingsClick() {
-    Toggle(FSettingsWindow);
+    Toggle(FSettingsWindow, FMakeSettingsWindow);
 }
 
 void TForm1::mniSoundClick() {

@@ -28,8 +28,10 @@ public:
     explicit TForm1(std::string profileFile = {});
 
     // The settings and high-scores windows, shown and hidden by the Options
-    // and Game menus.
-    void SetSecondaryWindows(QWidget* settings, QWidget* highScores);
+    // and Game menus. Each is made by its maker when first opened: most
+    // sessions never open them. An empty maker: no such window.
+    using TWindowMaker = std::function<QWidget*()>;
+    void SetSecondaryWindows(TWindowMaker settings, TWindowMaker highScores);
 
     // The menu bar.
     QAction* mniNew;
@@ -103,6 +105,8 @@ private:
     TClientArea* FClient;
     TMenuBar* FMenuBar = nullptr;
     TPlayerPresence* FPresence;
+    TWindowMaker FMakeSettingsWindow;
+    TWindowMaker FMakeHighScoresWindow;
     QWidget* FSettingsWindow = nullptr;
     QWidget* FHighScoresWindow = nullptr;
     bool FSoundOn = true;

@@ -72,7 +72,7 @@ private slots:
         for (const auto& c : cases) {
             TForm1 form(Profile());
             QWidget settings, scores;
-            form.SetSecondaryWindows(&settings, &scores);
+            form.SetSecondaryWindows([&] { return &settings; }, [&] { return &scores; });
             Activate(form);
             bool paused = !c.paused;
             QImage well;
@@ -109,7 +109,7 @@ private slots:
     void keysHeldAsTheWindowWasLeftActNoMore() {
         TForm1 form(Profile());
         QWidget settings;
-        form.SetSecondaryWindows(&settings, nullptr);
+        form.SetSecondaryWindows([&] { return &settings; }, {});
         Activate(form);
         int32_t held = 0, onReturn = 0, pressedAgain = 0;
         bool escapeEnded = true;

@@ -198,7 +198,7 @@ private slots:
     void reportsAnOpenMenuOfTheBar() {
         TForm1 form(Profile());
         QWidget settings;
-        form.SetSecondaryWindows(&settings, nullptr);
+        form.SetSecondaryWindows([&] { return &settings; }, {});
         form.show();
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -294,6 +294,33 @@ private slots:
         QVERIFY(!form.MenuActive());
     }
 
+    // The settings and high-scores windows are made when first opened, once;
+    // later the menu shows and hides the same window.
+    void theOtherWindowsAreMadeWhenFirstOpened() {
+        TForm1 form(Profile());
+        QWidget settings, highScores;
+        int madeSettings = 0, madeHighScores = 0;
+        form.SetSecondaryWindows(
+            [&] {
+                ++madeSettings;
+                return &settings;
+            },
+            [&] {
+                ++madeHighScores;
+                return &highScores;
+            });
+        form.show();
+        QCOMPARE(madeSettings + madeHighScores, 0);
+        for (bool shown : {true, false, true}) {
+            form.mniSettingsClick();
+            QCOMPARE(settings.isVisible(), shown);
+            form.mniHighscoresClick();
+            QCOMPARE(highScores.isVisible(), shown);
+        }
+        QCOMPARE(madeSettings, 1);
+        QCOMPARE(madeHighScores, 1);
+    }
+
     // While another window of the game's own has the keyboard, the player
     // cannot steer: the game is held as by an open menu, until the game
     // window is active again.
@@ -301,7 +328,7 @@ private slots:
         TForm1 form(Profile());
         QWidget settings(&form, Qt::Tool);
         QWidget highScores;
-        form.SetSecondaryWindows(&settings, &highScores);
+        form.SetSecondaryWindows([&] { return &settings; }, [&] { return &highScores; });
         form.show();
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
