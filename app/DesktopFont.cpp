@@ -41,12 +41,39 @@ QString FamilyFor(const QString& family, const QByteArray& language) {
     return found;
 }
 
+// The language fontconfig takes from the environment for every pattern,
+// as it takes it: the first of FC_LANG, LC_ALL, LC_CTYPE and LANG that is
+// set, English for C and POSIX. Only the language itself, without its
+// country or script.
+QByteArray LocaleLanguage() {
+    for (const char* name : {"FC_LANG", "LC_ALL", "LC_CTYPE", "LANG"}) {
+        QByteArray value = qgetenv(name);
+        if (value.isEmpty()) {
+            continue;
+        }
+        for (const char separator : {'_', '-', '.', '@', ':'}) {
+            if (const qsizetype at = value.indexOf(separator); at >= 0) {
+                value.truncate(at);
+            }
+        }
+        value = value.toLower();
+        return value == "c" || value == "posix" ? QByteArray("en") : value;
+    }
+    return "en";
+}
+
 } // namespace
 
 void UseDesktopFontFor(const QString& language) {
-    QFont font = QGuiApplication::font();
     const QByteArray tag =
         language.isEmpty() ? QByteArray("en") : language.toLower().replace(u'_', u'-').toLatin1();
+    // The game speaks the locale's language: the desktop's font is already
+    // the one for it, and fontconfig need not be asked twice at every start.
+    // (The game's languages have no fonts of their own by country.)
+    if (tag.split('-').constFirst() == LocaleLanguage()) {
+        return;
+    }
+    QFont font = QGuiApplication::font();
     const QString ours = FamilyFor(font.family(), tag);
     if (ours.isEmpty() || ours == FamilyFor(font.family(), {})) {
         return;
