@@ -30,6 +30,11 @@ if(BRINDLEX_DEVELOPMENT)
         "WINEDEBUG=-all"
         "WINEDLLOVERRIDES=mscoree,mshtml="
         "DISPLAY=")
+    # Test programs run through wine-run.sh, which tells their exit status
+    # and tries once more a run that Wine ended before the program printed
+    # anything.
+    set(BRINDLEX_WINE_RUN ${CMAKE_SOURCE_DIR}/tests/windows/wine-run.sh)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${BRINDLEX_WINE_RUN})
     set(wine_fixture ${CMAKE_SOURCE_DIR}/tests/windows/wine-fixture.sh)
     add_test(NAME win.wine.start COMMAND ${wine_fixture} start)
     add_test(NAME win.wine.stop COMMAND ${wine_fixture} stop)
