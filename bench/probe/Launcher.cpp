@@ -53,6 +53,35 @@ bool CountersPainted(const App& app) {
     return all;
 }
 
+// The floor window's word painted: a band across the window's middle, where
+// the label draws, shows the window's light colour at both ends (which no
+// window shows before its first paint) and dark text between.
+bool FloorPainted(const App& app) {
+    const int w = wellgeometry::ClientWidth, band = 40;
+    XImage* img = XGetImage(Dpy, app.win, 0, wellgeometry::ClientHeight / 2 - band / 2, w, band,
+                            AllPlanes, ZPixmap);
+    if (img == nullptr) {
+        return false;
+    }
+    auto sum = [img](int x, int y) {
+        const unsigned long p = XGetPixel(img, x, y);
+        return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
+    };
+    const bool light = sum(0, 0) > 600 && sum(w - 1, 0) > 600 && sum(0, band - 1) > 600 &&
+                       sum(w - 1, band - 1) > 600;
+    bool dark = false;
+    for (int y = 0; light && !dark && y < band; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (sum(x, y) < 400) {
+                dark = true;
+                break;
+            }
+        }
+    }
+    XDestroyImage(img);
+    return light && dark;
+}
+
 // A size of /proc/PID/status, in kB; -1 where the process has none.
 long StatusKb(pid_t pid, const std::string& field) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -137,7 +166,16 @@ App Launch(const std::string& program) {
 }
 
 App LaunchFloor(const std::string& program) {
-    return StartAndMap(program, "Brindlex floor");
+    App app = StartAndMap(program, "Brindlex floor");
+    const double deadline = app.forkMs + 10000;
+    while (!FloorPainted(app)) {
+        if (NowMs() > deadline) {
+            Fail("the floor window's word was never painted");
+        }
+        SleepMs(0.1);
+    }
+    app.paintMs = NowMs();
+    return app;
 }
 
 void Focus(const App& app) {

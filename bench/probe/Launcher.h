@@ -21,7 +21,8 @@ struct App {
 void WriteProfile(const std::string& program, int height, int speed);
 // Starts the game and waits for its window to be mapped and painted.
 App Launch(const std::string& program);
-// Starts the bench's bare Qt window and waits for it to be mapped.
+// Starts the bench's bare Qt window and waits for it to be mapped and its
+// word painted.
 App LaunchFloor(const std::string& program);
 void Focus(const App& app);
 // As the window manager's close button would: no game runs, nothing is written.

@@ -49,7 +49,7 @@ void FloorPhase(const std::string& program) {
         Fail("the floor phase needs PROBE_FLOOR, the bare window's path");
     }
     WriteProfile(program, 0, 10);
-    std::vector<double> gameMap, floorMap, gameRss, floorRss;
+    std::vector<double> gameMap, floorMap, gamePaint, floorPaint, gameRss, floorRss;
     for (int round = 0; round <= 9; ++round) {
         for (const bool bare : {false, true}) {
             App app = bare ? LaunchFloor(floor) : Launch(program);
@@ -57,6 +57,7 @@ void FloorPhase(const std::string& program) {
             const double rss = static_cast<double>(VmRSSkB(app.pid)) / 1024;
             if (round > 0) {
                 (bare ? floorMap : gameMap).push_back(app.mapMs - app.forkMs);
+                (bare ? floorPaint : gamePaint).push_back(app.paintMs - app.forkMs);
                 (bare ? floorRss : gameRss).push_back(rss);
             }
             Close(app);
@@ -65,6 +66,8 @@ void FloorPhase(const std::string& program) {
     }
     WriteSamples("floor_game_map", gameMap);
     WriteSamples("floor_bare_map", floorMap);
+    WriteSamples("floor_game_paint", gamePaint);
+    WriteSamples("floor_bare_paint", floorPaint);
     WriteSamples("floor_game_rss_mb", gameRss);
     WriteSamples("floor_bare_rss_mb", floorRss);
 }
