@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "ui/common/ApplicationStyle.h"
 #include "ui/common/ErrorBox.h"
 #include "ui/common/FixedSizeWindows.h"
 
@@ -10,6 +11,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The main window ends the program itself, also while other windows show.
     setQuitOnLastWindowClosed(false);
     installEventFilter(new TFixedSizeWindows(this));
+    setStyle(new TApplicationStyle); // owned by the application
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,6 +1,7 @@
 #include "ui/Pictures.h"
 
-#include <QImageReader>
+#include "ui/common/BuiltInImage.h"
+
 #include <QPixmap>
 
 #include <array>
@@ -13,15 +14,6 @@ static void InitPictureResource() {
 }
 
 namespace {
-
-// Read by Qt's own reader for the format. Left to find the format itself, Qt
-// loads every image plugin it has (and libjpeg with one) to ask each whether
-// it reads the file, which the game paid for at every start.
-QImage ReadBuiltIn(const QString& path, const char* format) {
-    QImageReader reader(path, format);
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
 
 QImage Load(const QString& path) {
     QImage image = ReadBuiltIn(path, "bmp");
@@ -59,7 +51,6 @@ QIcon GameIcon() {
     }
     return icon;
 }
-
 
 void LoadPictureTables() {
     InitPictureResource();

@@ -25,10 +25,19 @@ namespace {
 // step of 1 that makes it so would also shrink the thumb to a sliver of the
 // track on Qt's reckoning; the thumb keeps the style's fixed size instead.
 class TTrackStepStyle : public QProxyStyle {
+    static QString RunningStyleName() {
+        const QStyle* style = QApplication::style();
+        if (const auto* proxy = qobject_cast<const QProxyStyle*>(style)) {
+            style = proxy->baseStyle();
+        }
+        return style->name();
+    }
+
 public:
-    // On a fresh copy of the application's style (a proxy without a base would
-    // take the desktop's default, not the style the program runs with).
-    TTrackStepStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    // On a fresh copy of the style the program runs with (a proxy without a
+    // base would take the desktop's default); under the application's own
+    // proxy, of the style that proxy stands on.
+    TTrackStepStyle() : QProxyStyle(QStyleFactory::create(RunningStyleName())) {}
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override {
