@@ -83,3 +83,9 @@ void UseDesktopFontFor(const QString& language) {
     // (menus, say) is its own choice, whatever the language.
     QGuiApplication::setFont(font);
 }
+
+std::jthread StartFontconfig() {
+    // FcInit loads the configuration the whole process then uses; Qt's own
+    // call to it finds that done.
+    return std::jthread([] { FcInit(); });
+}

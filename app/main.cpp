@@ -17,21 +17,30 @@
 #include <QApplication>
 #include <QDialog>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <thread>
 
 int main(int argc, char** argv) {
     if (const std::optional<int> status = AnswerCommandLine(argc, argv)) {
         return *status;
     }
+    // One heap for every thread. glibc gives each thread that allocates an
+    // arena of its own, which for this program's few (fontconfig's start
+    // below, the sound, Qt's D-Bus) only adds to the memory it holds.
+    mallopt(M_ARENA_MAX, 1);
+    std::jthread fontconfig = StartFontconfig();
     TDisplayGuard guard;
     TApplication app(argc, argv);
     guard.Release();
     // Every window speaks the player's language from its first text on.
     TTranslators translators;
     translators.Install();
+    fontconfig.join();
     UseDesktopFontFor(translators.Language());
 
     auto* form1 = new TForm1();
