@@ -29,8 +29,19 @@ public:
         function = reinterpret_cast<TFunction>(Symbol(name));
         return function != nullptr;
     }
+    // The same, for a function the program needs: where there is none,
+    // reason says so ("FILE has no NAME").
+    template <typename TFunction>
+    bool Take(const char* name, TFunction& function, std::string& reason) const {
+        if (!Take(name, function)) {
+            reason = FName + " has no " + name;
+            return false;
+        }
+        return true;
+    }
 
 private:
-    explicit TSharedLibrary(void* handle) : FHandle(handle) {}
+    TSharedLibrary(void* handle, const char* name) : FHandle(handle), FName(name) {}
     void* FHandle;
+    std::string FName; // the file name it was loaded by
 };

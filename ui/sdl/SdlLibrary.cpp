@@ -10,39 +10,29 @@ namespace {
 // The library's file as its package installs it.
 constexpr const char* Library = "libSDL2-2.0.so.0";
 
-template <typename TFunction>
-bool Take(const TSharedLibrary& library, const char* name, TFunction& function,
-          std::string& reason) {
-    if (!library.Take(name, function)) {
-        reason = std::string(Library) + " has no " + name;
-        return false;
-    }
-    return true;
-}
-
 bool TakeAll(const TSharedLibrary& library, TSdl& sdl, std::string& reason) {
-    return Take(library, "SDL_GetError", sdl.GetError, reason) &&
-           Take(library, "SDL_SetHint", sdl.SetHint, reason) &&
-           Take(library, "SDL_InitSubSystem", sdl.InitSubSystem, reason) &&
-           Take(library, "SDL_QuitSubSystem", sdl.QuitSubSystem, reason) &&
-           Take(library, "SDL_TLSCleanup", sdl.TLSCleanup, reason) &&
-           Take(library, "SDL_PeepEvents", sdl.PeepEvents, reason) &&
-           Take(library, "SDL_FlushEvents", sdl.FlushEvents, reason) &&
-           Take(library, "SDL_GameControllerUpdate", sdl.GameControllerUpdate, reason) &&
-           Take(library, "SDL_GameControllerOpen", sdl.GameControllerOpen, reason) &&
-           Take(library, "SDL_GameControllerClose", sdl.GameControllerClose, reason) &&
-           Take(library, "SDL_GameControllerGetJoystick", sdl.GameControllerGetJoystick, reason) &&
-           Take(library, "SDL_GameControllerPath", sdl.GameControllerPath, reason) &&
-           Take(library, "SDL_JoystickInstanceID", sdl.JoystickInstanceID, reason) &&
-           Take(library, "SDL_GetCurrentAudioDriver", sdl.GetCurrentAudioDriver, reason) &&
-           Take(library, "SDL_GetNumAudioDevices", sdl.GetNumAudioDevices, reason) &&
-           Take(library, "SDL_OpenAudioDevice", sdl.OpenAudioDevice, reason) &&
-           Take(library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice, reason) &&
-           Take(library, "SDL_RWFromConstMem", sdl.RWFromConstMem, reason) &&
-           Take(library, "SDL_LoadWAV_RW", sdl.LoadWAV_RW, reason) &&
-           Take(library, "SDL_FreeWAV", sdl.FreeWAV, reason) &&
-           Take(library, "SDL_BuildAudioCVT", sdl.BuildAudioCVT, reason) &&
-           Take(library, "SDL_ConvertAudio", sdl.ConvertAudio, reason);
+    return library.Take("SDL_GetError", sdl.GetError, reason) &&
+           library.Take("SDL_SetHint", sdl.SetHint, reason) &&
+           library.Take("SDL_InitSubSystem", sdl.InitSubSystem, reason) &&
+           library.Take("SDL_QuitSubSystem", sdl.QuitSubSystem, reason) &&
+           library.Take("SDL_TLSCleanup", sdl.TLSCleanup, reason) &&
+           library.Take("SDL_PeepEvents", sdl.PeepEvents, reason) &&
+           library.Take("SDL_FlushEvents", sdl.FlushEvents, reason) &&
+           library.Take("SDL_GameControllerUpdate", sdl.GameControllerUpdate, reason) &&
+           library.Take("SDL_GameControllerOpen", sdl.GameControllerOpen, reason) &&
+           library.Take("SDL_GameControllerClose", sdl.GameControllerClose, reason) &&
+           library.Take("SDL_GameControllerGetJoystick", sdl.GameControllerGetJoystick, reason) &&
+           library.Take("SDL_GameControllerPath", sdl.GameControllerPath, reason) &&
+           library.Take("SDL_JoystickInstanceID", sdl.JoystickInstanceID, reason) &&
+           library.Take("SDL_GetCurrentAudioDriver", sdl.GetCurrentAudioDriver, reason) &&
+           library.Take("SDL_GetNumAudioDevices", sdl.GetNumAudioDevices, reason) &&
+           library.Take("SDL_OpenAudioDevice", sdl.OpenAudioDevice, reason) &&
+           library.Take("SDL_CloseAudioDevice", sdl.CloseAudioDevice, reason) &&
+           library.Take("SDL_RWFromConstMem", sdl.RWFromConstMem, reason) &&
+           library.Take("SDL_LoadWAV_RW", sdl.LoadWAV_RW, reason) &&
+           library.Take("SDL_FreeWAV", sdl.FreeWAV, reason) &&
+           library.Take("SDL_BuildAudioCVT", sdl.BuildAudioCVT, reason) &&
+           library.Take("SDL_ConvertAudio", sdl.ConvertAudio, reason);
 }
 
 // The controller (the game's thread) and the sound (a thread of its own)

@@ -8,16 +8,6 @@ namespace {
 // is 2 for every SDL_mixer that builds against SDL 2.
 constexpr const char* Library = "libSDL2_mixer-2.0.so.0";
 
-template <typename TFunction>
-bool Take(const TSharedLibrary& library, const char* name, TFunction& function,
-          std::string& reason) {
-    if (!library.Take(name, function)) {
-        reason = std::string(Library) + " has no " + name;
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 const TMixer* LoadMixer(std::string& reason) {
@@ -30,14 +20,14 @@ const TMixer* LoadMixer(std::string& reason) {
     if (!library) {
         return nullptr;
     }
-    const bool complete = Take(*library, "Mix_OpenAudioDevice", mixer.OpenAudioDevice, reason) &&
-                          Take(*library, "Mix_AllocateChannels", mixer.AllocateChannels, reason) &&
-                          Take(*library, "Mix_LoadWAV_RW", mixer.LoadWAV_RW, reason) &&
-                          Take(*library, "Mix_PlayChannelTimed", mixer.PlayChannelTimed, reason) &&
-                          Take(*library, "Mix_HaltChannel", mixer.HaltChannel, reason) &&
-                          Take(*library, "Mix_Playing", mixer.Playing, reason) &&
-                          Take(*library, "Mix_FreeChunk", mixer.FreeChunk, reason) &&
-                          Take(*library, "Mix_CloseAudio", mixer.CloseAudio, reason);
+    const bool complete = library->Take("Mix_OpenAudioDevice", mixer.OpenAudioDevice, reason) &&
+                          library->Take("Mix_AllocateChannels", mixer.AllocateChannels, reason) &&
+                          library->Take("Mix_LoadWAV_RW", mixer.LoadWAV_RW, reason) &&
+                          library->Take("Mix_PlayChannelTimed", mixer.PlayChannelTimed, reason) &&
+                          library->Take("Mix_HaltChannel", mixer.HaltChannel, reason) &&
+                          library->Take("Mix_Playing", mixer.Playing, reason) &&
+                          library->Take("Mix_FreeChunk", mixer.FreeChunk, reason) &&
+                          library->Take("Mix_CloseAudio", mixer.CloseAudio, reason);
     if (!complete) {
         return nullptr;
     }

@@ -9,7 +9,7 @@ std::unique_ptr<TSharedLibrary> TSharedLibrary::Open(const char* name, std::stri
         reason = error != nullptr ? error : name;
         return nullptr;
     }
-    return std::unique_ptr<TSharedLibrary>(new TSharedLibrary(handle));
+    return std::unique_ptr<TSharedLibrary>(new TSharedLibrary(handle, name));
 }
 
 std::unique_ptr<TSharedLibrary> TSharedLibrary::IfLoaded(const char* name) {
@@ -17,7 +17,7 @@ std::unique_ptr<TSharedLibrary> TSharedLibrary::IfLoaded(const char* name) {
     if (handle == nullptr) {
         return nullptr;
     }
-    return std::unique_ptr<TSharedLibrary>(new TSharedLibrary(handle));
+    return std::unique_ptr<TSharedLibrary>(new TSharedLibrary(handle, name));
 }
 
 TSharedLibrary::~TSharedLibrary() {
