@@ -144,37 +144,36 @@ App StartAndMap(const std::string& program, const std::string& title) {
     return app;
 }
 
+// Reads the window until painted says so, then notes the time; fails with
+// message after ten seconds from the fork.
+void WaitForPaint(App& app, bool (*painted)(const App&), const char* message) {
+    const double deadline = app.forkMs + 10000;
+    while (!painted(app)) {
+        if (NowMs() > deadline) {
+            Fail(message);
+        }
+        SleepMs(0.1);
+    }
+    app.paintMs = NowMs();
+}
+
 } // namespace
 
 App Launch(const std::string& program) {
     App app = StartAndMap(program, "Brindlex");
-    const double deadline = app.forkMs + 10000;
     Window rootRet;
     int x, y;
     unsigned w, h, border, depth;
     XGetGeometry(Dpy, app.win, &rootRet, &x, &y, &w, &h, &border, &depth);
     app.ox = 0;
     app.oy = static_cast<int>(h) - wellgeometry::ClientHeight;
-    while (!CountersPainted(app)) {
-        if (NowMs() > deadline) {
-            Fail("the counters were never painted");
-        }
-        SleepMs(0.1);
-    }
-    app.paintMs = NowMs();
+    WaitForPaint(app, CountersPainted, "the counters were never painted");
     return app;
 }
 
 App LaunchFloor(const std::string& program) {
     App app = StartAndMap(program, "Brindlex floor");
-    const double deadline = app.forkMs + 10000;
-    while (!FloorPainted(app)) {
-        if (NowMs() > deadline) {
-            Fail("the floor window's word was never painted");
-        }
-        SleepMs(0.1);
-    }
-    app.paintMs = NowMs();
+    WaitForPaint(app, FloorPainted, "the floor window's word was never painted");
     return app;
 }
 
