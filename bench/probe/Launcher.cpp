@@ -27,6 +27,13 @@ std::string WindowName(Window w) {
     return result;
 }
 
+// The red, green and blue of a pixel of img added up: under 400 is dark
+// text, over 600 a window's light background.
+unsigned long Brightness(XImage* img, int x, int y) {
+    const unsigned long p = XGetPixel(img, x, y);
+    return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
+}
+
 bool CountersPainted(const App& app) {
     // The three value labels "0" each show some dark pixels once painted;
     // they stand in the side panel's column, above the preview.
@@ -40,8 +47,7 @@ bool CountersPainted(const App& app) {
         bool dark = false;
         for (int y = y0; y < y0 + 26 && !dark; ++y) {
             for (int x = 0; x < 20; ++x) {
-                const unsigned long p = XGetPixel(img, x, y);
-                if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 400) {
+                if (Brightness(img, x, y) < 400) {
                     dark = true;
                     break;
                 }
@@ -63,10 +69,7 @@ bool FloorPainted(const App& app) {
     if (img == nullptr) {
         return false;
     }
-    auto sum = [img](int x, int y) {
-        const unsigned long p = XGetPixel(img, x, y);
-        return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
-    };
+    auto sum = [img](int x, int y) { return Brightness(img, x, y); };
     const bool light = sum(0, 0) > 600 && sum(w - 1, 0) > 600 && sum(0, band - 1) > 600 &&
                        sum(w - 1, band - 1) > 600;
     bool dark = false;
